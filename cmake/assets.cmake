@@ -1,0 +1,37 @@
+# The `assets` target: everything the game reads as it runs, gathered beside the programs.
+
+set(runtime_assets ${PROJECT_BINARY_DIR}/assets)
+set(asset_outputs)
+
+function(ladle_copy_asset source name)
+    add_custom_command(OUTPUT ${runtime_assets}/${name} DEPENDS ${source} VERBATIM
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${runtime_assets}/${name}
+        COMMENT "Copying ${name}")
+    set(asset_outputs ${asset_outputs} ${runtime_assets}/${name} PARENT_SCOPE)
+endfunction()
+
+# Art is baked, and of audio/ the game needs the sounds, not the recipes that made them.
+file(GLOB_RECURSE names CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/*)
+foreach(name ${names})
+    if(name MATCHES "^art/" OR (name MATCHES "^audio/" AND NOT name MATCHES "\\.(ogg|json)$"))
+        continue()
+    endif()
+    ladle_copy_asset(${PROJECT_SOURCE_DIR}/assets/${name} ${name})
+endforeach()
+
+# ladle_font(SCRIPT PACKAGE FILE): a face from a Debian package, and its licence.
+macro(ladle_font script package file)
+    if(NOT EXISTS /usr/share/fonts/${file})
+        message(FATAL_ERROR "The font ${file} is missing: install ${package}, or run `make`.")
+    endif()
+    ladle_copy_asset(/usr/share/fonts/${file} fonts/${script}.ttf)
+    ladle_copy_asset(/usr/share/doc/${package}/copyright fonts/${script}-licence.txt)
+endmacro()
+
+ladle_font(latin fonts-comfortaa truetype/comfortaa/Comfortaa-Bold.ttf)
+ladle_font(cyrillic fonts-manrope truetype/manrope/Manrope-ExtraBold.ttf)
+ladle_font(japanese fonts-mplus opentype/mplus/Mplus1-Bold.otf)
+ladle_font(korean fonts-woowa-bm truetype/woowa-bm/BMJUA_ttf.ttf)
+ladle_font(thai fonts-tlwg-waree-ttf truetype/tlwg/Waree-Bold.ttf)
+
+add_custom_target(assets ALL DEPENDS ${asset_outputs})

@@ -1,0 +1,24 @@
+# Targets are made from folders, so a new file needs no edit here.
+
+# ladle_library(NAME FOLDER LIBRARIES...): all of a folder's sources but its main.cpp.
+function(ladle_library name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_link_libraries(${name} PUBLIC ${ARGN})
+    else()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARGN})
+    endif()
+endfunction()
+
+# ladle_program(NAME FOLDER LIBRARIES...): a folder's main.cpp, with the assets beside it.
+function(ladle_program name folder)
+    file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
+    if(main)
+        add_executable(${name} ${main})
+        target_link_libraries(${name} PRIVATE ${ARGN})
+        add_dependencies(${name} assets)
+    endif()
+endfunction()
