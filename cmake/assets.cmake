@@ -34,4 +34,24 @@ ladle_font(japanese fonts-mplus opentype/mplus/Mplus1-Bold.otf)
 ladle_font(korean fonts-woowa-bm truetype/woowa-bm/BMJUA_ttf.ttf)
 ladle_font(thai fonts-tlwg-waree-ttf truetype/tlwg/Waree-Bold.ttf)
 
+# The baker runs in every build, so it is always optimised and never sanitized.
+pkg_check_modules(BAKER REQUIRED IMPORTED_TARGET librsvg-2.0 libpng)
+file(GLOB baker_sources CONFIGURE_DEPENDS tools/baker/*.cpp)
+add_executable(baker ${baker_sources})
+target_compile_options(baker PRIVATE -O2)
+target_link_libraries(baker PRIVATE PkgConfig::BAKER fmt::fmt nlohmann_json::nlohmann_json)
+
+# Each folder of assets/art is a group, baked again when one of its sheets changes.
+file(GLOB groups CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets/art assets/art/*)
+foreach(group ${groups})
+    file(GLOB sheets CONFIGURE_DEPENDS assets/art/${group}/*.svg)
+    if(sheets)
+        set(atlas ${runtime_assets}/atlases/${group}.json)
+        add_custom_command(OUTPUT ${atlas} DEPENDS baker ${sheets} VERBATIM
+            COMMAND baker ${runtime_assets}/atlases ${group} ${sheets}
+            COMMENT "Baking ${group}")
+        list(APPEND asset_outputs ${atlas})
+    endif()
+endforeach()
+
 add_custom_target(assets ALL DEPENDS ${asset_outputs})

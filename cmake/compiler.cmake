@@ -20,6 +20,8 @@ endif()
 # A table's row names only the columns in which it differs from the defaults.
 add_compile_options(-Wall -Wextra -Wshadow -Wpedantic -Werror
     -Wno-missing-designated-field-initializers)
+# libstdc++ 12's own std::stable_sort calls a function that it has deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 
 add_library(ladle_options INTERFACE)
 target_include_directories(ladle_options INTERFACE src)
