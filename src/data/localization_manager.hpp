@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/component.hpp"
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace ladle {
+
+/// The languages' files under `text/`, in the order of `LocalizationManager::selectedLanguage`.
+inline constexpr std::array<std::string_view, 7> languageFiles{
+    "localizedText_en.json",        "localizedText_japanes.json", "localizedText_korean.json",
+    "localizedText_indonesia.json", "localizedText_thai.json",    "localizedText_turkish.json",
+    "localizedText_russia.json"};
+
+/// What localization needs of a main menu. The menu's controller derives from this and calls
+/// `LocalizationManager::attachMenu` once its scene is built.
+class LanguageMenu : public Component {
+public:
+    /// Positions in `Objectsforchqange`. The first three make way for the language dialog.
+    enum Object : std::size_t { FirstContent, SecondContent, ConsentContent, DialogHolder };
+
+    std::array<Handle<Node>, 4> Objectsforchqange;
+    Handle<Node> selectLanguage; ///< The language dialog, inside its holder.
+    Vec2 PositionOfDialogue;     ///< Where the dialog comes to rest.
+};
+
+/// The chosen language's table from English text to translation. The App owns it.
+class LocalizationManager {
+public:
+    static inline LocalizationManager* instance = nullptr;
+
+    /// Checks all seven files, throwing at the first mistake, and loads the saved language.
+    explicit LocalizationManager(std::filesystem::path assets);
+    ~LocalizationManager();
+    LocalizationManager(const LocalizationManager&) = delete;
+    LocalizationManager& operator=(const LocalizationManager&) = delete;
+
+    /// Takes the menu of the scene just built, and asks for a language when none was chosen.
+    void attachMenu(LanguageMenu& menu);
+    /// Loads one of `languageFiles`, remembers it, gives the menu back and translates the labels.
+    void LoadLocalizedText(std::string_view fileName);
+    /// Opens the language dialog again.
+    void chandobject();
+
+    /// The translation of an English text: "Localized text not found" when the table has none,
+    /// and the text itself before the first load.
+    [[nodiscard]] std::string GetLocalizedValue(std::string_view key) const;
+    /// Whether a load was tried.
+    [[nodiscard]] bool GetIsReady() const { return isReady_; }
+
+    std::size_t selectedLanguage = 0;
+    bool isLoad = false; ///< A language has been applied.
+
+private:
+    bool isReady_ = false;
+};
+
+/// `GetLocalizedValue`, for a text that is put together from translated pieces.
+[[nodiscard]] std::string translate(std::string_view english);
+
+} // namespace ladle

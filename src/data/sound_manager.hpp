@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/sound_effects.hpp"
+
+#include <array>
+#include <string_view>
+
+namespace ladle {
+
+/// Plays effects and music as the player's two switches allow. The App owns it, so the music goes
+/// on across scenes. Effects are played through their rows in `data/sound_effects.hpp`.
+class SoundManager {
+public:
+    static inline SoundManager* _instance = nullptr;
+
+    static constexpr std::string_view mainMenuMusic = "audio/music/menu.ogg";
+    static constexpr std::string_view levelSelectionMusic = "audio/music/map.ogg";
+    static constexpr std::array<std::string_view, 3> gamePlayMusic{
+        "audio/music/level-0.ogg", "audio/music/level-1.ogg", "audio/music/level-2.ogg"};
+
+    SoundManager();
+    ~SoundManager();
+    SoundManager(const SoundManager&) = delete;
+    SoundManager& operator=(const SoundManager&) = delete;
+
+    void play(const SoundEffect& effect, float volume);
+
+    /// Starts the current track unless it is playing or the player switched music off.
+    void playMusic();
+    void changeTrack(std::string_view track);
+    void stopMusic();
+
+    /// Level results shown in this run; every other one carries a banner.
+    int NoOfPlays = 0;
+};
+
+} // namespace ladle

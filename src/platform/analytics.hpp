@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ladle {
+
+struct AnalyticsParameter {
+    std::string name;
+    std::variant<std::int64_t, double, std::string> value;
+
+    bool operator==(const AnalyticsParameter&) const = default;
+};
+
+struct AnalyticsEvent {
+    std::string name;
+    std::vector<AnalyticsParameter> parameters{};
+
+    bool operator==(const AnalyticsEvent&) const = default;
+};
+
+/// The service that collects the game's events.
+class Analytics {
+public:
+    virtual ~Analytics() = default;
+
+    /// May throw when the service fails.
+    virtual void logEvent(const AnalyticsEvent& event) = 0;
+};
+
+} // namespace ladle

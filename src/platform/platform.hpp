@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/analytics.hpp"
+#include "platform/reachability.hpp"
+#include "platform/social.hpp"
+
+#include <memory>
+
+namespace ladle {
+
+/// Everything that a phone would provide, one interface each. The App owns it; whoever makes it
+/// fills every member.
+struct Platform {
+    static inline Platform* instance = nullptr;
+
+    Platform() { instance = this; }
+    ~Platform() { instance = nullptr; }
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<Social> social;
+    std::unique_ptr<Reachability> reachability;
+};
+
+} // namespace ladle
