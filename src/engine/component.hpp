@@ -52,13 +52,14 @@ private:
     friend class Stage;
     using Copier = std::unique_ptr<Component> (*)(const Component&);
 
-    void setShown(bool shown);
+    void createIfShown();
+    /// Enables or disables it, when that is not how its node stands.
+    void followNode();
 
     Node* node_ = nullptr;
     Copier copy_ = nullptr;
     bool created_ = false;
     bool enabled_ = false;
-    bool started_ = false;
     bool wantsUpdates_ = true;
 };
 

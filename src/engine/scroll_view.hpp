@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input.hpp"
+#include "engine/node.hpp"
 
 namespace ladle {
 

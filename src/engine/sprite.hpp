@@ -57,6 +57,9 @@ private:
     std::unique_ptr<State> state_;
 };
 
+/// The running engine's atlases.
+Atlases& atlases();
+
 /// The sprite "group/id". Throws `AssetError`, naming it, when there is none.
 Sprite sprite(std::string_view name);
 /// The same, but null when the group has no such sprite.
