@@ -15,12 +15,14 @@ Clip::Pose flipThrough(std::vector<Sprite> frames) {
     };
 }
 
-Animator::Animator(std::vector<Clip> clips, TimeBase base) : clips_(std::move(clips)), base_(base) {}
+Animator::Animator(std::vector<Clip> clips, TimeBase base)
+    : clips_(std::move(clips)), base_(base) {}
 
 void Animator::play(std::string_view name) {
     const auto found = std::ranges::find(clips_, name, &Clip::name);
     if (found == clips_.end())
-        throw std::logic_error("node '" + node().name + "' has no clip '" + std::string(name) + "'");
+        throw std::logic_error("node '" + node().name + "' has no clip '" + std::string(name) +
+                               "'");
     current_ = static_cast<std::size_t>(found - clips_.begin());
     playing_ = true;
     elapsed_ = 0;

@@ -35,7 +35,8 @@ void Particles::drawParticle(Painter& painter, std::uint64_t seed, float age) co
     const auto either = [&random] { return random.between(-0.5f, 0.5f); };
     const float seconds = age * style_.lifetime;
     const Vec2 birthplace = style_.area * Vec2{either(), either()};
-    const Vec2 heading = Transform::of({}, {1, 1}, style_.direction + style_.spread * either()).xAxis;
+    const Vec2 heading =
+        Transform::of({}, {1, 1}, style_.direction + style_.spread * either()).xAxis;
     const Vec2 place = birthplace + heading * (style_.speed * random.between(0.5f, 1) * seconds) -
                        Vec2{0, style_.gravity * seconds * seconds / 2};
     const float scale = std::lerp(style_.startScale, style_.endScale, age);
@@ -43,7 +44,8 @@ void Particles::drawParticle(Painter& painter, std::uint64_t seed, float age) co
 
     Color tint = style_.tints.empty() ? color : random.pick(style_.tints);
     tint.a *= std::min({age / fadeIn, (1 - age) / fadeOut, 1.0f});
-    painter.drawSprite(random.pick(style_.sprites), Transform::of(place, uniform(scale), turn), tint);
+    painter.drawSprite(random.pick(style_.sprites), Transform::of(place, uniform(scale), turn),
+                       tint);
 }
 
 } // namespace ladle

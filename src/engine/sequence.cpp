@@ -73,7 +73,8 @@ void SequenceRun::wake(TimeBase base, double moment) {
 } // namespace detail
 
 RunningSequence Sequences::start(const Object& owner, Sequence sequence) {
-    auto& run = *runs_.emplace_back(std::make_unique<detail::SequenceRun>(owner, std::move(sequence)));
+    auto& run =
+        *runs_.emplace_back(std::make_unique<detail::SequenceRun>(owner, std::move(sequence)));
     run.resume();
     return RunningSequence(run.id());
 }

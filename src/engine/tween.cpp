@@ -35,7 +35,8 @@ template <class Drawn>
 Drawn& graphicOf(const TweenChain& chain) {
     if (auto* drawn = dynamic_cast<Drawn*>(chain.node->graphic()))
         return *drawn;
-    throw std::logic_error("node '" + chain.node->name + "' has no graphic that this tween changes");
+    throw std::logic_error("node '" + chain.node->name +
+                           "' has no graphic that this tween changes");
 }
 
 } // namespace
@@ -55,8 +56,9 @@ Tween Tween::moveTo(Vec2 worldPoint, float seconds) const {
 }
 
 Tween Tween::moveLocalTo(Vec2 position, float seconds) const {
-    return change(
-        [&](TweenChain& chain) { append(chain, seconds, toPoint(chain.node->position, position)); });
+    return change([&](TweenChain& chain) {
+        append(chain, seconds, toPoint(chain.node->position, position));
+    });
 }
 
 Tween Tween::scaleTo(Vec2 scale, float seconds) const {
@@ -65,8 +67,9 @@ Tween Tween::scaleTo(Vec2 scale, float seconds) const {
 }
 
 Tween Tween::rotateTo(float degrees, float seconds) const {
-    return change(
-        [&](TweenChain& chain) { append(chain, seconds, toNumber(chain.node->rotation, degrees)); });
+    return change([&](TweenChain& chain) {
+        append(chain, seconds, toNumber(chain.node->rotation, degrees));
+    });
 }
 
 Tween Tween::opacityTo(float opacity, float seconds) const {

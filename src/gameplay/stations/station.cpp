@@ -1,0 +1,30 @@
+#include "gameplay/stations/station.hpp"
+
+#include "engine/store.hpp"
+#include "engine/tween.hpp"
+#include "gameplay/stations/kitchen.hpp"
+
+#include <stdexcept>
+
+namespace ladle {
+
+void Station::onAttach() {
+    Tappable::onAttach();
+    kitchen_ = node().getAbove<Kitchen>();
+    if (!kitchen_)
+        throw std::logic_error("station '" + node().name + "' must be built under a Kitchen");
+}
+
+void TappingItems::popObject(Node& target) {
+    tween(target).scaleTo(1.2f, 0.1f).scaleTo(1, 0.1f).scaleTo(1.1f, 0.1f).scaleTo(1, 0.1f);
+}
+
+int upgradeLevel(std::string_view key) {
+    if (key.empty())
+        return 0;
+    if (store().isSet(numbered(key, 2)))
+        return 2;
+    return store().isSet(numbered(key, 1)) ? 1 : 0;
+}
+
+} // namespace ladle
