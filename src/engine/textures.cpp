@@ -1,0 +1,121 @@
+#include "engine/textures.hpp"
+
+#include "engine/assets.hpp"
+#include "engine/node.hpp"
+#include "engine/window.hpp"
+
+#include <SDL_opengl.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace ladle {
+namespace {
+
+constexpr int labelSheetSide = 2048;
+
+sdl::Texture makeTexture(SDL_Renderer& renderer, int width, int height) {
+    sdl::Texture texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture)
+        throw WindowError(fmt::format("cannot make a texture: {}", SDL_GetError()));
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+template <class Function>
+Function* openGlFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+/// Art shown at half its size or less would look ragged, and SDL has no mipmaps of its own.
+void addMipmaps(SDL_Renderer& renderer, SDL_Texture& texture) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl")
+        return;
+    const auto generate = openGlFunction<void(GLenum)>("glGenerateMipmap");
+    const auto set = openGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    if (!generate || !set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0)
+        return;
+    // The margin around a sprite lasts for two halvings. The bias prefers the sharper level.
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.9f);
+    generate(GL_TEXTURE_2D);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    SDL_GL_UnbindTexture(&texture);
+}
+
+Vec2 toVec2(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+} // namespace
+
+Patch PageCache::patchOf(const SpriteInfo& sprite) {
+    auto found = pages_.find(sprite.page->file);
+    if (found == pages_.end())
+        found = pages_.emplace(sprite.page->file, load(sprite.page->file)).first;
+    Page& page = found->second;
+    page.used = true;
+    const Vec2 texel{1 / page.size.x, 1 / page.size.y};
+    const auto [x, y, width, height] = sprite.texels;
+    return {page.texture.get(), toVec2(x, y) * texel, toVec2(width, height) * texel};
+}
+
+void PageCache::markAllUnused() {
+    for (auto& [file, page] : pages_)
+        page.used = false;
+}
+
+void PageCache::freeUnused() {
+    std::erase_if(pages_, [](const auto& entry) { return !entry.second.used; });
+}
+
+PageCache::Page PageCache::load(const std::string& file) {
+    const sdl::Surface picture = sdl::loadPicture(assets_.path(file));
+    sdl::Texture texture = makeTexture(renderer_, picture->w, picture->h);
+    SDL_UpdateTexture(texture.get(), nullptr, picture->pixels, picture->pitch);
+    addMipmaps(renderer_, *texture);
+    return {std::move(texture), toVec2(picture->w, picture->h)};
+}
+
+LabelCache::Entry LabelCache::entryOf(const Label& label, float density) {
+    const Look look{label.style, label.color.withAlpha(1), label.node().size, density};
+    auto& prints = printed_[label.text];
+    for (const auto& [printedLook, entry] : prints)
+        if (printedLook == look)
+            return entry;
+    const Fonts::Print print =
+        fonts_.print(label.text, look.style, look.color, look.box, density, labelSheetSide);
+    return prints.emplace_back(look, Entry{store(*print.picture), print.area}).second;
+}
+
+void LabelCache::trim() {
+    if (sheetsNeeded_ == 0)
+        sheetsNeeded_ = sheets_.size();
+    if (sheets_.size() <= 2 * sheetsNeeded_)
+        return;
+    printed_.clear();
+    sheets_.clear();
+    sheetsNeeded_ = 0;
+}
+
+Patch LabelCache::store(const SDL_Surface& picture) {
+    if (cursor_.x + picture.w > labelSheetSide)
+        cursor_ = {0, rowBottom_};
+    if (sheets_.empty() || cursor_.y + picture.h > labelSheetSide) {
+        sheets_.push_back(makeTexture(renderer_, labelSheetSide, labelSheetSide));
+        cursor_ = {};
+        rowBottom_ = 0;
+    }
+    const SDL_Rect place{cursor_.x, cursor_.y, picture.w, picture.h};
+    SDL_UpdateTexture(sheets_.back().get(), &place, picture.pixels, picture.pitch);
+    cursor_.x += place.w;
+    rowBottom_ = std::max(rowBottom_, place.y + place.h);
+    // Half a texel in from each side, filtering never reaches a neighbour or unwritten memory.
+    return {sheets_.back().get(), (toVec2(place.x, place.y) + uniform(0.5f)) / labelSheetSide,
+            toVec2(place.w - 1, place.h - 1) / labelSheetSide};
+}
+
+} // namespace ladle
