@@ -1,6 +1,7 @@
 #include "engine/draw_list.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace ladle {
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace ladle {
 namespace {
@@ -185,7 +186,8 @@ void Fonts::stamp(SDL_Surface& target, const PlacedRun& run, int size, int outli
             SDL_BlitSurface(letters.get(), nullptr, &target, &corner);
     };
     // A stroke is hollow, so the plain letters go over it.
-    const int stroke = outline + rounded(static_cast<float>(size) * typefaceOf(run.script).thickening);
+    const int stroke =
+        outline + rounded(static_cast<float>(size) * typefaceOf(run.script).thickening);
     if (stroke > 0)
         strike(stroke);
     strike(0);

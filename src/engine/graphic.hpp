@@ -10,6 +10,7 @@ namespace ladle {
 
 class Image;
 class Label;
+class Shade;
 
 /// What a graphic draws through. The renderer has already applied the node's transform, opacity
 /// and clip.
@@ -18,6 +19,7 @@ public:
     virtual ~Painter() = default;
     virtual void drawImage(const Image& image) = 0;
     virtual void drawLabel(const Label& label) = 0;
+    virtual void drawShade(const Shade& shade) = 0;
     /// A sprite at its native size, placed within the node's own space.
     virtual void drawSprite(Sprite picture, const Transform& place, Color tint) = 0;
 };
@@ -74,7 +76,7 @@ protected:
 class Shade : public Graphic {
 public:
     explicit Shade(Color tint) { color = tint; }
-    void draw(Painter& painter) const override;
+    void draw(Painter& painter) const override { painter.drawShade(*this); }
 };
 
 struct TextStyle {

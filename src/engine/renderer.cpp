@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <utility>
 
 namespace ladle {
 namespace {
@@ -55,6 +56,7 @@ int Renderer::draw(const Stage& stage) {
     visit(stage.root(), {viewport.transform, viewport.transform.apply(Rect{{}, canvasSize})});
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
     SDL_RenderClear(&target_);
+    SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
     const int drawCalls = list_.flush(target_);
     pages_.freeUnused();
     labels_.trim();
@@ -68,7 +70,8 @@ void Renderer::visit(const Node& node, Context context) {
     context.transform = context.transform * node.localTransform();
     if (node.isPressed())
         context.transform = context.transform * pressedDip;
-    if (const Graphic* graphic = node.graphic(); graphic && graphic->visible && graphic->color.a > 0) {
+    if (const Graphic* graphic = node.graphic();
+        graphic && graphic->visible && graphic->color.a > 0) {
         context_ = context;
         graphic->draw(*this);
     }
@@ -99,8 +102,8 @@ void Renderer::drawSliced(const Image& image, const Patch& patch) {
     const Rect whole{{}, image.node().size};
     // In a box too small for them the edges shrink together, so that corners stay round.
     const Vec2 edges{left + right, top + bottom};
-    const float fit = std::min({1.f, whole.size.x / std::max(edges.x, 1.f),
-                                whole.size.y / std::max(edges.y, 1.f)});
+    const float fit = std::min(
+        {1.f, whole.size.x / std::max(edges.x, 1.f), whole.size.y / std::max(edges.y, 1.f)});
     // A bar keeps its rounded end while it fills.
     const Rect box = filledPart(whole, image, edges * fit);
     const auto xs = stops(box.low().x, box.size.x, left * fit, right * fit);
@@ -135,6 +138,10 @@ void Renderer::emitFilled(const Image& image, SDL_Texture* texture, Polygon poly
     emit(texture, polygon, image.color);
 }
 
+void Renderer::drawShade(const Shade& shade) {
+    emit(nullptr, {shade.bounds(), {}, {}}, shade.color);
+}
+
 void Renderer::drawSprite(Sprite picture, const Transform& place, Color tint) {
     const Patch patch = pages_.patchOf(*picture);
     Polygon polygon(picture->trimmed, patch.corner, patch.extent);
@@ -147,7 +154,8 @@ void Renderer::drawLabel(const Label& label) {
     if (label.text.empty() || label.style.size <= 0)
         return;
     const Vec2 box = label.node().size;
-    const bool staysInBox = label.style.bestFit && label.style.curveRadius <= 0 && box.x * box.y > 0;
+    const bool staysInBox =
+        label.style.bestFit && label.style.curveRadius <= 0 && box.x * box.y > 0;
     if (staysInBox && !isInView({{}, box + uniform(label.style.size)}))
         return;
     const LabelCache::Entry print = labels_.entryOf(label, textDensity());
@@ -189,7 +197,8 @@ float Renderer::textDensity() const {
     const float oversampling = windowScale_ < 2 ? 1.5f : 1;
     const float nodeScale = std::sqrt(std::abs(context_.transform.determinant())) / windowScale_;
     // In steps, so that a label is printed only a few times while it grows or shrinks.
-    const float step = std::ceil(2 * std::log2(std::clamp(nodeScale, 0.5f, 4.f) * oversampling) - 0.01f);
+    const float step =
+        std::ceil(2 * std::log2(std::clamp(nodeScale, 0.5f, 4.f) * oversampling) - 0.01f);
     return windowScale_ * std::exp2(step / 2);
 }
 

@@ -36,6 +36,7 @@ private:
     void visit(const Node& node, Context context);
     void drawImage(const Image& image) override;
     void drawLabel(const Label& label) override;
+    void drawShade(const Shade& shade) override;
     void drawSprite(Sprite picture, const Transform& place, Color tint) override;
 
     void drawSliced(const Image& image, const Patch& patch);

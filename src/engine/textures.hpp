@@ -17,7 +17,8 @@ struct Patch {
 /// The atlas pages on the graphics card, each loaded when it is first drawn.
 class PageCache {
 public:
-    PageCache(SDL_Renderer& renderer, const Assets& assets) : renderer_(renderer), assets_(assets) {}
+    PageCache(SDL_Renderer& renderer, const Assets& assets)
+        : renderer_(renderer), assets_(assets) {}
 
     /// Throws `AssetError` when the page's file is missing or damaged.
     Patch patchOf(const SpriteInfo& sprite);
@@ -48,7 +49,8 @@ public:
         Rect area;
     };
 
-    LabelCache(SDL_Renderer& renderer, const Assets& assets) : renderer_(renderer), fonts_(assets) {}
+    LabelCache(SDL_Renderer& renderer, const Assets& assets)
+        : renderer_(renderer), fonts_(assets) {}
 
     /// Prints the label, at `density` texels to a canvas pixel, unless it has been printed so.
     Entry entryOf(const Label& label, float density);

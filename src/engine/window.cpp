@@ -113,7 +113,7 @@ std::optional<InputEvent> Window::State::inputOf(const SDL_Event& event) {
     case SDL_KEYDOWN:
         if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat)
             return std::nullopt;
-        return InputEvent{Kind::Back};
+        return InputEvent{.kind = Kind::Back};
     default: return std::nullopt;
     }
 }
