@@ -58,6 +58,9 @@ public:
     /// A plate has taken this copy: it frees the stove or holder it came from, shows its picture
     /// on a plate and takes no more taps. The plate then moves it.
     virtual void landOnPlate() {}
+    /// The same for a side plate, where it may look different. `landOnPlate` follows when the
+    /// side plate passes it on.
+    virtual void landOnSidePlate() { landOnPlate(); }
 
     /// The wobble of a tapped item. It delays nothing.
     static void popObject(Node& target);

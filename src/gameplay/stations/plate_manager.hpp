@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gameplay/stations/plate.hpp"
+
+namespace ladle {
+
+/// Gives each item to the first plate of the table that has an open slot for it. Reached as
+/// `kitchen().manager<PlateManager>()`. An operation's result tells whether a plate took the item.
+class PlateManager : public Component {
+public:
+    explicit PlateManager(Kitchen& kitchen) : kitchen_(&kitchen) {}
+
+    /// The plate that the item would go to now, or null.
+    Plate* plateFor(Item item, Arrival arrival = Arrival::Direct) const;
+
+    /// A cooked item; refused, it stays on its stove. A machine's batch gives a portion to every
+    /// free plate and is destroyed; with none free it still frees its machine and its raw item.
+    bool placeCookingItemInPlate(TappingItems& item);
+    /// The copy of a topping or a bun; refused, it is destroyed. Only the rice burger's fries stay
+    /// where they are.
+    bool adAdOn(TappingItems& adOn);
+    /// Sauces and sweets are routed as any other topping.
+    bool adAdOn3(TappingItems& adOn) { return adAdOn(adOn); }
+    /// What a side plate holds; refused, it stays there.
+    bool passOn(TappingItems& item) { return offer(item, Arrival::FromSidePlate); }
+
+    /// The fish has grown too big for its round plates.
+    void changePLateImage();
+    /// Lets the player start the next batch of that item.
+    void freeRawItem(Item item) const;
+
+private:
+    bool offer(TappingItems& item, Arrival arrival);
+    bool isBatch(Item item) const;
+    bool sharePortions(TappingItems& batch);
+
+    /// On the same node.
+    Kitchen* kitchen_;
+};
+
+} // namespace ladle
