@@ -22,8 +22,8 @@ struct Typeface {
 constexpr Typeface typefaces[] = {{"fonts/latin.ttf", 1, 0.02f},
                                   {"fonts/cyrillic.ttf", 1.02f, 0},
                                   {"fonts/japanese.ttf", 0.96f, 0},
-                                  {"fonts/korean.ttf", 1.1f, 0},
-                                  {"fonts/thai.ttf", 1, 0}};
+                                  {"fonts/korean.ttf", 1.06f, 0},
+                                  {"fonts/thai.ttf", 0.93f, 0}};
 
 /// Text is measured at one size, so that lines break alike in every window.
 constexpr int measuringSize = 128;

@@ -100,12 +100,11 @@ void Renderer::drawImage(const Image& image) {
 void Renderer::drawSliced(const Image& image, const Patch& patch) {
     const auto [left, top, right, bottom] = *image.sprite->slice;
     const Rect whole{{}, image.node().size};
-    // In a box too small for them the edges shrink together, so that corners stay round.
-    const Vec2 edges{left + right, top + bottom};
-    const float fit = std::min(
-        {1.f, whole.size.x / std::max(edges.x, 1.f), whole.size.y / std::max(edges.y, 1.f)});
+    // Squeezed to less than half, the middle would blur. Then the edges shrink too, all alike.
+    const Vec2 least = (Vec2{left + right, top + bottom} + image.sprite->size) / 2;
+    const float fit = std::min({1.f, whole.size.x / least.x, whole.size.y / least.y});
     // A bar keeps its rounded end while it fills.
-    const Rect box = filledPart(whole, image, edges * fit);
+    const Rect box = filledPart(whole, image, least * fit);
     const auto xs = stops(box.low().x, box.size.x, left * fit, right * fit);
     const auto ys = stops(-box.high().y, box.size.y, top * fit, bottom * fit);
     const Vec2 texel{patch.extent.x / image.sprite->size.x, patch.extent.y / image.sprite->size.y};

@@ -34,10 +34,19 @@ struct Line {
     float width = 0;
 };
 
+/// A run of kanji, or one of katakana, is usually one word.
+bool areOneJapaneseWord(char32_t before, char32_t after) {
+    const auto bothWithin = [&](char32_t first, char32_t last) {
+        return std::min(before, after) >= first && std::max(before, after) <= last;
+    };
+    return bothWithin(0x4e00, 0x9fff) || bothWithin(0x30a1, 0x30ff);
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
     if (before == ' ' || before == zeroWidthSpace)
         return true;
     return (scriptOf(before) == Script::Japanese || scriptOf(after) == Script::Japanese) &&
+           !areOneJapaneseWord(before, after) &&
            neverStartALine.find(after) == neverStartALine.npos &&
            neverEndALine.find(before) == neverEndALine.npos;
 }

@@ -5,6 +5,9 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 namespace ladle {
 namespace {
 
@@ -64,6 +67,17 @@ sdl::Owned<SDL_Renderer> openRenderer(SDL_Window& window, const Window::Options&
     if (!renderer)
         fail("cannot draw in the window");
     return renderer;
+}
+
+/// SDL unloads the OpenGL driver with the window, and what only the driver's globals pointed to
+/// would then be reported as leaked.
+void keepDriverLoadedForLeakCheck() {
+#if __has_feature(address_sanitizer)
+    link_map* library = nullptr;
+    dlinfo(dlopen(nullptr, RTLD_LAZY), RTLD_DI_LINKMAP, &library);
+    for (; library; library = library->l_next)
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD);
+#endif
 }
 
 } // namespace
@@ -141,7 +155,9 @@ void Window::State::follow(const SDL_WindowEvent& event) {
 }
 
 Window::Window(const Assets& assets, const Options& options)
-    : state_(std::make_unique<State>(assets, options)) {}
+    : state_(std::make_unique<State>(assets, options)) {
+    keepDriverLoadedForLeakCheck();
+}
 
 Window::~Window() = default;
 

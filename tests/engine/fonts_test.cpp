@@ -36,7 +36,8 @@ TEST_F(FontsTest, NoLetterOrOutlineIsCutOffAtThePicturesEdge) {
         int paint = 0, paintOnEdge = 0;
         for (int y = 0; y < picture.h; ++y) {
             for (int x = 0; x < picture.w; ++x) {
-                const int alpha = static_cast<Uint8*>(picture.pixels)[y * picture.pitch + x * 4 + 3];
+                const int alpha =
+                    static_cast<Uint8*>(picture.pixels)[y * picture.pitch + x * 4 + 3];
                 const bool isEdge = x == 0 || y == 0 || x == picture.w - 1 || y == picture.h - 1;
                 (isEdge ? paintOnEdge : paint) += alpha;
             }
@@ -47,7 +48,9 @@ TEST_F(FontsTest, NoLetterOrOutlineIsCutOffAtThePicturesEdge) {
 }
 
 TEST_F(FontsTest, ADenserPrintCoversTheSameAreaWithinTheLargestSide) {
-    const auto print = [&](float density) { return fonts.print("Serve", {}, {}, {}, density, 500); };
+    const auto print = [&](float density) {
+        return fonts.print("Serve", {}, {}, {}, density, 500);
+    };
     EXPECT_NEAR(print(3).picture->w, 3 * print(1).picture->w, 3);
     EXPECT_EQ(print(3).area.size, print(1).area.size);
     EXPECT_LE(print(40).picture->w, 500);

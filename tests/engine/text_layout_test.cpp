@@ -28,6 +28,7 @@ TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
         {"unbreakable word", 5, {"unbreakable", "word"}},
         {"no box at all", 0, {"no box at all"}},
         {"料理を出す", 3, {"料理を", "出す"}},
+        {"お料理とケーキ", 2, {"お", "料理", "と", "ケーキ"}},
         {"はい。いえ", 2, {"は", "い。", "いえ"}},
         {"あ「いう」", 2, {"あ", "「い", "う」"}},
         {"金100枚", 3, {"金", "100", "枚"}},
