@@ -25,7 +25,7 @@ struct ComboTest {
     std::string_view id{};
     Rule rule = Rule::Never;
     std::size_t count = 0;
-    Names names{};
+    Names names{}; ///< Up to the first empty one.
 
     [[nodiscard]] bool passes(std::span<const std::string> ingridients) const;
 };

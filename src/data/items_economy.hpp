@@ -4,7 +4,6 @@
 #include "data/level_data.hpp"
 #include "data/stocks.hpp"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +23,7 @@ public:
     static constexpr int videoDoublesCoins = 2;
 
     /// Reads `economy.json`, `settings.json` and `GameData.json`; throws at the first mistake.
-    explicit ItemsEconomy(std::filesystem::path assets);
+    ItemsEconomy();
     ~ItemsEconomy();
     ItemsEconomy(const ItemsEconomy&) = delete;
     ItemsEconomy& operator=(const ItemsEconomy&) = delete;
@@ -74,7 +73,6 @@ private:
     void loadDesignerValues();
     void loadSettings();
 
-    std::filesystem::path assets_;
     std::unordered_map<std::string_view, int> defaults_;
 };
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/component.hpp"
+#include "engine/geometry.hpp"
 
 #include <array>
 #include <cstddef>
-#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@ public:
 
     std::array<Handle<Node>, 4> Objectsforchqange;
     Handle<Node> selectLanguage; ///< The language dialog, inside its holder.
-    Vec2 PositionOfDialogue;     ///< Where the dialog comes to rest.
+    Vec2 PositionOfDialogue;     ///< Where the dialog comes to rest, in its parent's space.
 };
 
 /// The chosen language's table from English text to translation. The App owns it.
@@ -35,8 +36,8 @@ class LocalizationManager {
 public:
     static inline LocalizationManager* instance = nullptr;
 
-    /// Checks all seven files, throwing at the first mistake, and loads the saved language.
-    explicit LocalizationManager(std::filesystem::path assets);
+    /// Reads all seven files, throwing at the first mistake, and loads the saved language.
+    LocalizationManager();
     ~LocalizationManager();
     LocalizationManager(const LocalizationManager&) = delete;
     LocalizationManager& operator=(const LocalizationManager&) = delete;
@@ -58,7 +59,20 @@ public:
     bool isLoad = false; ///< A language has been applied.
 
 private:
+    using Table = std::map<std::string, std::string, std::less<>>;
+
+    static Table readTable(std::string_view fileName);
+    void CallingWithSavedLanguage();
+    void waitForLoadingData();
+    void giveMenuBack() const;
+    void showMenuObject(LanguageMenu::Object object, bool shown) const;
+
+    std::array<Table, languageFiles.size()> tables_;
+    const Table* localizedText_ = nullptr; ///< Null when the last load found no file.
+    Handle<LanguageMenu> menu_;
+    bool hadMenu_ = false;
     bool isReady_ = false;
+    mutable std::set<std::string, std::less<>> reportedKeys_;
 };
 
 /// `GetLocalizedValue`, for a text that is put together from translated pieces.

@@ -9,40 +9,66 @@
 
 namespace ladle {
 
-/// Beside a label whose text is written at run time: translates it when asked to.
+class Label;
+
+/// Beside a `Label` whose text is written at run time: translates it when asked to.
 class LocalizedTextAssets : public Component {
 public:
-    /// Writes `english` into the label and translates it.
-    void show(std::string_view english);
-    /// Takes the label's text as the English key and replaces it by its translation.
-    void showText();
-    void updateText();
+    /// Writes `english` into the label and translates it, whether the node is shown or not.
+    virtual void show(std::string_view english);
+    /// Takes the label's text as the English key and replaces it by its translation. A label that
+    /// still shows its last translation keeps its key.
+    virtual void showText();
+    void updateText() { showText(); }
 
     std::string key; ///< The text last looked up.
+
+protected:
+    [[nodiscard]] Label& label() const;
+    /// What the label says, in English.
+    [[nodiscard]] std::string englishText() const;
+
+private:
+    std::string translation_;
 };
 
-/// Beside a label: keeps it in the player's language, shrinks it to fit and lets taps through.
-/// `node.add<LocalizedText>()` is all that a label with a fixed text needs.
+/// Beside a `Label`: keeps it in the player's language, shrinks it to fit and lets taps through.
+/// `node.add<LocalizedText>()`, after the label, is all that a fixed text needs.
 class LocalizedText : public LocalizedTextAssets {
 public:
-    /// Translates the label anew, after a change of language.
+    /// Also makes `english` the text that the label returns to.
+    void show(std::string_view english) override;
+    /// Translates `Defaltkey` anew; does nothing before the label was first shown.
     void changeText();
 
-    std::string Defaltkey; ///< The label's English text.
+    /// The English text that the label returns to when it is shown again or the language changes.
+    std::string Defaltkey;
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onStart() override;
+
+private:
+    bool wasShown_ = false;
 };
 
-/// Beside a curved label: translates it and makes it small enough for its badge.
-class LocalizedTextRecommended : public Component {
+/// Beside a curved `Label`: translates it and makes it small enough for its badge.
+class LocalizedTextRecommended : public LocalizedTextAssets {
 public:
-    void showText();
+    void showText() override;
 
-    std::string key;
+protected:
+    void onEnable() override { showText(); }
 };
 
-/// Beside an image: shows the picture of the player's language.
+/// Beside an `Image`: shows the picture of the player's language.
 class LocalizedTextRecommend : public Component {
 public:
     std::vector<Sprite> recommended; ///< In the order of `languageFiles`.
+
+protected:
+    void onStart() override;
 };
 
 } // namespace ladle

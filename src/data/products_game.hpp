@@ -3,7 +3,6 @@
 #include "data/combo_function.hpp"
 #include "engine/sprite.hpp"
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,7 +18,7 @@ public:
     static inline ProductsGame* instance = nullptr;
 
     /// Reads `recipes.json`; throws when a product's recipe is missing or malformed.
-    explicit ProductsGame(const std::filesystem::path& assets);
+    ProductsGame();
     ~ProductsGame();
     ProductsGame(const ProductsGame&) = delete;
     ProductsGame& operator=(const ProductsGame&) = delete;

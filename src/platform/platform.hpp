@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/analytics.hpp"
+#include "platform/busy_indicator.hpp"
 #include "platform/reachability.hpp"
 #include "platform/social.hpp"
 
@@ -21,6 +22,7 @@ struct Platform {
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Social> social;
     std::unique_ptr<Reachability> reachability;
+    std::unique_ptr<BusyIndicator> busyIndicator;
 };
 
 } // namespace ladle
