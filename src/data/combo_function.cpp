@@ -24,9 +24,11 @@ bool ComboTest::passes(std::span<const std::string> ingridients) const {
     switch (rule) {
     case Rule::Never: return false;
     case Rule::WholeList: return recipeHolds(id, ingridients);
-    case Rule::Slots: return ingridients.size() >= count && recipeHolds(id, ingridients.first(count));
+    case Rule::Slots:
+        return ingridients.size() >= count && recipeHolds(id, ingridients.first(count));
     case Rule::Count: return ingridients.size() == count;
-    case Rule::Holds: return holdsAll(ingridients, std::span(names.begin(), std::ranges::find(names, "")));
+    case Rule::Holds:
+        return holdsAll(ingridients, std::span(names.begin(), std::ranges::find(names, "")));
     }
     return false;
 }

@@ -34,7 +34,9 @@ Order readOrder(const Json& customer) {
 }
 
 SubLevel readSubLevel(const Json& parameters) {
-    const auto number = [&](std::string_view key) { return parameters[key].asInt(0, largestNumber); };
+    const auto number = [&](std::string_view key) {
+        return parameters[key].asInt(0, largestNumber);
+    };
     SubLevel sub;
     sub.time = number("Time");
     sub.dishes = number("Dishes");
@@ -68,7 +70,8 @@ LevelData::LevelData(const Json& root, CampaignSize offered) {
     const Json list = root.at(0);
     const std::vector<Json> entries = list.items();
     if (std::ssize(entries) <= offered.levels)
-        list.fail(fmt::format("an unused entry and then the {} levels that the map offers", offered.levels));
+        list.fail(fmt::format("an unused entry and then the {} levels that the map offers",
+                              offered.levels));
     for (std::size_t level = 1; level < entries.size(); ++level)
         levels_.push_back(readLevel(entries[level], offered.subLevels));
 }
@@ -86,7 +89,8 @@ const std::vector<SubLevel>& LevelData::subLevelsOf(int level) const {
 const SubLevel& LevelData::subLevel(int level, int sub) const {
     const auto& subLevels = subLevelsOf(level);
     if (sub < 1 || sub > std::ssize(subLevels))
-        throw std::out_of_range(fmt::format("GameData.json has no sub-level {} of level {}", sub, level));
+        throw std::out_of_range(
+            fmt::format("GameData.json has no sub-level {} of level {}", sub, level));
     return subLevels[static_cast<std::size_t>(sub - 1)];
 }
 

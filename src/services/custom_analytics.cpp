@@ -87,7 +87,8 @@ void logLevelCompleted(int level, int levelNo) {
     logLevelCompleted(std::to_string(level), std::to_string(levelNo));
 }
 
-void logLevelCompleted(std::string_view /*world*/, std::string_view level, std::string_view levelNo) {
+void logLevelCompleted(std::string_view /*world*/, std::string_view level,
+                       std::string_view levelNo) {
     logLevelCompleted(level, levelNo);
 }
 

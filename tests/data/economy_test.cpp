@@ -16,7 +16,8 @@ protected:
     /// Replaces one member of the shipped `economy.json` by `replacement`.
     void replaceMember(const std::string& field, const std::string& replacement) {
         const std::regex member('"' + field + "\": \\d+");
-        replaceAsset("economy.json", std::regex_replace(assets().read("economy.json"), member, replacement));
+        replaceAsset("economy.json",
+                     std::regex_replace(assets().read("economy.json"), member, replacement));
     }
 
     void setDefault(const std::string& field, int value) {
@@ -108,7 +109,14 @@ TEST_F(Economy, HeavySpendingGivesGemsOnce) {
 }
 
 TEST(VideoReward, DoublesSmallSumsAndRoundsUpLargerOnes) {
-    for (const auto [earned, reward] : {std::pair{0, 2}, {500, 2}, {501, 499}, {1000, 0}, {1001, 499}, {1999, 1}, {2000, 0}, {2001, 100}})
+    for (const auto [earned, reward] : {std::pair{0, 2},
+                                        {500, 2},
+                                        {501, 499},
+                                        {1000, 0},
+                                        {1001, 499},
+                                        {1999, 1},
+                                        {2000, 0},
+                                        {2001, 100}})
         EXPECT_EQ(ItemsEconomy::coinsForWatchVideo(earned), reward) << earned;
 }
 

@@ -27,7 +27,10 @@ protected:
         replaceAsset("settings.json", R"({"campaign": {"levels": 2, "subLevels": 2},
                                           "achievements": {"spentCoins": "spender"}})");
         const std::string key = subLevelWith(R"("Key": 0)", R"("Key": 1)");
-        replaceAsset("GameData.json", fmt::format(R"({{"Levels": [null, {{"z": {0}, "y": {1}, "x": {1}}}{2}]}})", plainSubLevel, key, secondLevel.empty() ? "" : ", [" + secondLevel + "]"));
+        replaceAsset("GameData.json",
+                     fmt::format(R"({{"Levels": [null, {{"z": {0}, "y": {1}, "x": {1}}}{2}]}})",
+                                 plainSubLevel, key,
+                                 secondLevel.empty() ? "" : ", [" + secondLevel + "]"));
     }
 };
 
@@ -38,8 +41,11 @@ TEST_F(Levels, SelectingASubLevelCopiesItsParametersAndOrders) {
     economy.initializeData(1, 1);
 
     EXPECT_EQ(std::tie(economy.levelNumber, economy.subLevelNumber), std::tuple(1, 0));
-    EXPECT_EQ(std::tie(economy.targetTime, economy.targetDishes, economy.targetThumbsUp, economy.targetCoins, economy.targetKeys), std::tuple(60, 2, 3, 40, 0));
-    EXPECT_EQ(std::tie(economy.targetCustomerTime, economy.sideTarget, economy.gpNumber), std::tuple(50, 1, 9));
+    EXPECT_EQ(std::tie(economy.targetTime, economy.targetDishes, economy.targetThumbsUp,
+                       economy.targetCoins, economy.targetKeys),
+              std::tuple(60, 2, 3, 40, 0));
+    EXPECT_EQ(std::tie(economy.targetCustomerTime, economy.sideTarget, economy.gpNumber),
+              std::tuple(50, 1, 9));
     EXPECT_THAT(economy.unlockItemNumbers, ElementsAre(7, 4));
     EXPECT_THAT(economy.levelDataList, ElementsAre(Order{"A1", "B2"}, Order{"DR"}));
     EXPECT_EQ(economy.keyNumber, 2);

@@ -17,9 +17,11 @@ constexpr std::string_view turkish = languageFiles[5];
 class Localization : public DataFixture {
 protected:
     Localization() {
-        writeLanguage(japanese, R"({"key": "Play", "value": "プレイ"}, {"key": "Shop", "value": "店"},
+        writeLanguage(japanese,
+                      R"({"key": "Play", "value": "プレイ"}, {"key": "Shop", "value": "店"},
                                    {"key": "Play", "value": "repeated"})");
-        writeLanguage(turkish, R"({"key": "Play", "value": "Oyna"}, {"key": "Shop", "value": "Dükkân"})");
+        writeLanguage(turkish,
+                      R"({"key": "Play", "value": "Oyna"}, {"key": "Shop", "value": "Dükkân"})");
         restartData();
     }
 

@@ -19,12 +19,27 @@ Names with(Names names, std::string extra) {
 }
 
 TEST_F(Products, WhatTheBubbleShowsMakesTheDishThatWasOrdered) {
-    for (const ComboFunction& combo :
-         {P::steakComboId, P::fishComboId, P::shashlikComboId, P::dosaComboId, P::jalaibiComboId,
-          P::shawarmaComboId, P::mandiComboId2, P::pooriComboId, P::prathaComboId, P::mandiComboId,
-          P::chiniesRiceComboId, P::icecreamComboId, P::PizzaComboId, P::DonutComboId,
-          P::WaffoleComboId, P::PastaComboID, P::EGGBACON, P::PAN_CAKE, P::Yogurt,
-          P::Burger_Table_Burger, P::friesComboId})
+    for (const ComboFunction& combo : {P::steakComboId,
+                                       P::fishComboId,
+                                       P::shashlikComboId,
+                                       P::dosaComboId,
+                                       P::jalaibiComboId,
+                                       P::shawarmaComboId,
+                                       P::mandiComboId2,
+                                       P::pooriComboId,
+                                       P::prathaComboId,
+                                       P::mandiComboId,
+                                       P::chiniesRiceComboId,
+                                       P::icecreamComboId,
+                                       P::PizzaComboId,
+                                       P::DonutComboId,
+                                       P::WaffoleComboId,
+                                       P::PastaComboID,
+                                       P::EGGBACON,
+                                       P::PAN_CAKE,
+                                       P::Yogurt,
+                                       P::Burger_Table_Burger,
+                                       P::friesComboId})
         for (const ComboTest& test : combo.tests) {
             if (test.id.empty())
                 continue;

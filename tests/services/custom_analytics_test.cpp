@@ -33,7 +33,8 @@ TEST_F(GameEvents, NamedEventsReachBothServicesWithoutSpaces) {
     CustomAnalytics::logLevelCompleted("world", "7", "1");
     CustomAnalytics::logDesignEvent("Watch Video button Clicked");
 
-    ASSERT_THAT(socialEvents(), ElementsAre("level_started_12_2", "level_failed_last_one_3", "level_completed_7_1", "Watch_Video_button_Clicked"));
+    ASSERT_THAT(socialEvents(), ElementsAre("level_started_12_2", "level_failed_last_one_3",
+                                            "level_completed_7_1", "Watch_Video_button_Clicked"));
     ASSERT_EQ(events_.size(), socialEvents().size());
     for (std::size_t i = 0; i < events_.size(); ++i)
         EXPECT_EQ(events_[i], AnalyticsEvent{socialEvents()[i]});
@@ -44,8 +45,13 @@ TEST_F(GameEvents, TheSocialServiceGetsTheParameterInTheName) {
     CustomAnalytics::earn_virtual_currency("coins", 250);
     CustomAnalytics::upgrade_item("SteakUpgrade", "Upgrade:1,TableNo:0");
 
-    EXPECT_THAT(socialEvents(), ElementsAre("spend_virtual_currencygems35", "earn_virtual_currencycoins250", "item_updradeSteakUpgradeUpgrade:1,TableNo:0"));
-    EXPECT_THAT(events_, ElementsAre(AnalyticsEvent{"spend_virtual_currency", {{"gems", 35}}}, AnalyticsEvent{"earn_virtual_currency", {{"coins", 250}}}, AnalyticsEvent{"item_updrade", {{"SteakUpgrade", "Upgrade:1,TableNo:0"}}}));
+    EXPECT_THAT(socialEvents(),
+                ElementsAre("spend_virtual_currencygems35", "earn_virtual_currencycoins250",
+                            "item_updradeSteakUpgradeUpgrade:1,TableNo:0"));
+    EXPECT_THAT(events_, ElementsAre(AnalyticsEvent{"spend_virtual_currency", {{"gems", 35}}},
+                                     AnalyticsEvent{"earn_virtual_currency", {{"coins", 250}}},
+                                     AnalyticsEvent{"item_updrade",
+                                                    {{"SteakUpgrade", "Upgrade:1,TableNo:0"}}}));
 }
 
 TEST_F(GameEvents, NeitherAMissingNameNorAFailingServiceReachesTheCaller) {

@@ -11,7 +11,9 @@ namespace ladle {
 class PlatformFixture : public EngineFixture {
 protected:
     PlatformFixture() {
-        device_->onAnalyticsEvent = [this](const AnalyticsEvent& event) { events_.push_back(event); };
+        device_->onAnalyticsEvent = [this](const AnalyticsEvent& event) {
+            events_.push_back(event);
+        };
     }
 
     std::vector<AnalyticsEvent> events_;
