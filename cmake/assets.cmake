@@ -54,4 +54,10 @@ foreach(group ${groups})
     endif()
 endforeach()
 
+# The game checks at its start that everything in this list is there.
+string(REPLACE "${runtime_assets}/" "" manifest "${asset_outputs}")
+list(JOIN manifest "\",\n\"" manifest)
+file(CONFIGURE OUTPUT manifest.json CONTENT "[\n\"@manifest@\"\n]\n" @ONLY)
+ladle_copy_asset(${PROJECT_BINARY_DIR}/manifest.json manifest.json)
+
 add_custom_target(assets ALL DEPENDS ${asset_outputs})

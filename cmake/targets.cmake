@@ -15,10 +15,7 @@ endfunction()
 
 # ladle_program(NAME FOLDER LIBRARIES...): a folder's main.cpp, with the assets beside it.
 function(ladle_program name folder)
-    file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
-    if(main)
-        add_executable(${name} ${main})
-        target_link_libraries(${name} PRIVATE ${ARGN})
-        add_dependencies(${name} assets)
-    endif()
+    add_executable(${name} ${folder}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    add_dependencies(${name} assets)
 endfunction()

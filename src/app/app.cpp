@@ -1,0 +1,68 @@
+#include "app/app.hpp"
+
+#include "app/asset_check.hpp"
+#include "data/items_economy.hpp"
+#include "data/localization_manager.hpp"
+#include "data/products_game.hpp"
+#include "data/sound_manager.hpp"
+#include "engine/assets.hpp"
+#include "engine/audio.hpp"
+#include "engine/engine.hpp"
+#include "engine/stage.hpp"
+#include "engine/store.hpp"
+#include "platform/local/local_platform.hpp"
+#include "scenes/save_notice.hpp"
+#include "scenes/scenes.hpp"
+
+namespace ladle {
+namespace {
+
+Assets checkedAssets(const std::filesystem::path& folder) {
+    Assets shipped(folder);
+    checkAssets(shipped);
+    return shipped;
+}
+
+} // namespace
+
+/// Made from the top down and ended from the bottom up, so each part may use those above it.
+struct App::Parts {
+    explicit Parts(const Options& options)
+        : assets(checkedAssets(options.assets)), store(saveFileIn(options.dataFolder)),
+          audio(options.silent ? std::make_unique<SilentAudio>() : openAudio(assets)),
+          engine({assets, store, *audio, options.clock, options.seed}),
+          platform(makeLocalPlatform(options.dataFolder, options.device)) {}
+
+    Assets assets;
+    Store store;
+    std::unique_ptr<Audio> audio;
+    Engine engine;
+    std::unique_ptr<Platform> platform;
+    ProductsGame products;
+    ItemsEconomy economy;
+    SoundManager sound;
+    LocalizationManager localization;
+};
+
+App::App(const Options& options) : parts_(std::make_unique<Parts>(options)) {
+    defineScenes(stage());
+    loadFirstScene(stage());
+}
+
+App::~App() = default;
+
+void App::step(double realSeconds) {
+    parts_->engine.step(realSeconds);
+    while (const auto notice = parts_->store.takeNotice())
+        showSaveNotice(*notice);
+}
+
+void App::shutDown() {
+    parts_->engine.shutDown();
+}
+
+std::filesystem::path App::saveFileIn(const std::filesystem::path& dataFolder) {
+    return dataFolder / "save.db";
+}
+
+} // namespace ladle

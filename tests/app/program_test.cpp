@@ -1,0 +1,79 @@
+#include "app/app.hpp"
+#include "support/app_test.hpp"
+#include "support/files.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace ladle {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+
+void expectOneMessage(const ProgramResult& result, const std::string& words) {
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.errors, HasSubstr(words));
+    EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+}
+
+TEST(Program, TellsItsVersionAndOptions) {
+    EXPECT_THAT(runProgram("ladle-lane --version").output,
+                testing::MatchesRegex("Ladle Lane [0-9.]+\n"));
+    EXPECT_THAT(runProgram("ladle-lane --help").output, HasSubstr("--data-dir"));
+    EXPECT_NE(runProgram("ladle-lane --fly").status, 0);
+}
+
+TEST(Program, WithNoDisplayItSaysSo) {
+    expectOneMessage(runProgram("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "
+                                "XDG_RUNTIME_DIR=$PWD timeout 60 ladle-lane --data-dir save"),
+                     "display");
+}
+
+TEST(Program, ASecondCopyRefusesTheSaveInTheXdgFolder) {
+    const TemporaryFolder home;
+    const Store firstCopy(App::saveFileIn(home.path() / ".local/share/ladle-lane"));
+    for (const std::string variables :
+         {"XDG_DATA_HOME=$H/.local/share", "XDG_DATA_HOME= HOME=$H"}) {
+        expectOneMessage(runProgram(fmt::format("H='{}'; {} timeout 60 ladle-lane",
+                                                home.path().string(), variables)),
+                         "Another copy");
+    }
+}
+
+TEST(Program, ABrokenAssetIsNamedAndTheSaveLeftAlone) {
+    const TemporaryFolder folder;
+    const fs::path assets = folder.path() / "assets";
+    fs::copy(buildFolder() / "assets", assets, fs::copy_options::recursive);
+    const fs::path save =
+        writeFile(App::saveFileIn(folder.path()), "not even a damaged save is moved");
+    const std::string command = fmt::format("playtest --data-dir '{}' --assets '{}'",
+                                            folder.path().string(), assets.string());
+
+    for (const char* name :
+         {"GameData.json", "atlases/kit.json", "atlases/kit-0.png", "fonts/thai.ttf"}) {
+        SCOPED_TRACE(name);
+        const std::string whole = fileContent(assets / name);
+        writeFile(assets / name, whole.substr(0, whole.size() / 2));
+        expectOneMessage(runProgram(command), name);
+        fs::remove(assets / name);
+        expectOneMessage(runProgram(command), name);
+        writeFile(assets / name, whole);
+    }
+    EXPECT_EQ(fileContent(save), "not even a damaged save is moved");
+}
+
+TEST(Program, ThePlayerIsToldOfADamagedSaveForAWhile) {
+    const TemporaryFolder folder;
+    writeFile(App::saveFileIn(folder.path()), "porridge");
+    playtest::Driver game({.dataFolder = folder.path()});
+    game.wait(5);
+    EXPECT_THAT(playtest::shownTexts(), Contains(HasSubstr("Your save was damaged")));
+    game.wait(6);
+    EXPECT_EQ(playtest::findShown("SaveNotice"), nullptr);
+}
+
+} // namespace
+} // namespace ladle
