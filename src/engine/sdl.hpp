@@ -31,6 +31,8 @@ public:
     ~Subsystem() {
         if (running_)
             SDL_QuitSubSystem(flag_);
+        if (SDL_WasInit(0) == 0)
+            SDL_Quit();
     }
 
     bool isRunning() const { return running_; }
