@@ -80,6 +80,21 @@ inline constexpr std::string_view tutorialLevel1Status = "TutorialLevel1Status";
 inline constexpr std::string_view unlockItemsStatus = "UnlockItemWithName_";
 inline constexpr std::string_view runtutorialForSideTarget = "RunTutorialForSideTarget_";
 
+// The lesson steps that plates read: 1 once the step was shown.
+inline constexpr std::string_view pattyPlateToturial = "isPattyPlateTutorialPlayed";
+inline constexpr std::string_view fishPlateToturial = "isFishPlateTutorialPlayed";
+inline constexpr std::string_view shashlikPlateToturial = "isShashlikPlateTutorialPlayed";
+inline constexpr std::string_view ricePlateToturial = "isRicePlateTutorialPlayed";
+inline constexpr std::string_view dosaPlateToturial = "isDosaPlateTutorialPlayed";
+inline constexpr std::string_view pooriPlateToturial = "isPooriPlateTutorialPlayed";
+inline constexpr std::string_view pooriSaladPlateToturial = "isPooriSaladPlateTutorialPlayed";
+inline constexpr std::string_view jalaibiToturial = "isJalaibiTutorialPlayed";
+inline constexpr std::string_view sheeraPlateToturial = "isSheeraPlateTutorialPlayed";
+inline constexpr std::string_view prathaPlateToturial = "isPrathaPlateTutorialPlayed";
+inline constexpr std::string_view shawarmaBreadToturial = "isShawarmaBreadTutorialPlayed";
+inline constexpr std::string_view shawarmaPlateToturial = "isShawarmaPlateTutorialPlayed";
+inline constexpr std::string_view mandiPlateToturial = "isMandiPlateTutorialPlayed";
+
 // Followed by a bundle's name: that bundle's hash, as text.
 inline constexpr std::string_view hashCodeKey = "HashCode";
 

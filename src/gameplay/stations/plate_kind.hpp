@@ -42,7 +42,7 @@ struct PlateSlot {
     std::array<LessonCue, 3> cues{};
 };
 
-/// One kind of plate: a row of `kitchen/plates/plate_kinds.hpp`.
+/// One kind of plate: a row of `kitchen/plates/plate_kinds.cpp`.
 struct PlateKind {
     static constexpr std::size_t mostSlots = 5;
 
@@ -56,8 +56,8 @@ struct PlateKind {
     };
 
     std::string_view name;
-    /// The plate's own ingredient name.
-    std::string_view nameOfItem;
+    /// The plate's own ingredient name; a side plate has none.
+    std::string_view nameOfItem{};
     /// Followed by a plate's number: 1 once that plate is bought.
     std::string_view unlockKey;
     Locked locked = Locked::ShowsLock;
@@ -71,7 +71,7 @@ struct PlateKind {
     Vec2 squash{1.3f, 0.8f};
     /// Whether the auto-serve boost reaches it.
     bool servesItself = false;
-    /// Filled by a machine whose batch gives every free plate a portion.
+    /// Its first slot is filled by a machine whose batch gives every free plate a portion.
     bool takesPortions = false;
     /// Holds one item on its way to a dish, and is never served.
     bool isSidePlate = false;

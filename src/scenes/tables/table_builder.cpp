@@ -3,6 +3,7 @@
 #include "data/products_game.hpp"
 #include "data/restaurants.hpp"
 #include "scenes/kit.hpp"
+#include "scenes/tables/plate_builder.hpp"
 #include "scenes/tables/station_plan.hpp"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ bool buildPicture(const StationPlan& plan) {
 
 constexpr FamilyBuilder families[] = {
     buildPicture,
+    buildPlate,
 };
 
 void buildThing(Kitchen& kitchen, const std::string& group, const Json& entry, std::size_t index) {

@@ -1,0 +1,62 @@
+#include "gameplay/stations/plate_manager.hpp"
+
+#include <algorithm>
+
+namespace ladle {
+
+Plate* PlateManager::plateFor(Item item, Arrival arrival) const {
+    for (Plate* plate : kitchen_->all<Plate>())
+        if (plate->wouldTake(item, arrival))
+            return plate;
+    return nullptr;
+}
+
+bool PlateManager::offer(TappingItems& item, Arrival arrival) {
+    Plate* plate = plateFor(item.item, arrival);
+    if (plate)
+        plate->placeItem(item, arrival);
+    return plate != nullptr;
+}
+
+bool PlateManager::placeCookingItemInPlate(TappingItems& item) {
+    return isBatch(item.item) ? sharePortions(item) : offer(item, Arrival::Direct);
+}
+
+bool PlateManager::adAdOn(TappingItems& adOn) {
+    const bool isTaken = offer(adOn, Arrival::Direct);
+    if (!isTaken && adOn.item != Item::AdOn4_1)
+        adOn.node().destroy();
+    return isTaken;
+}
+
+bool PlateManager::isBatch(Item item) const {
+    return std::ranges::any_of(kitchen_->all<Plate>(), [item](const Plate* plate) {
+        return plate->kind().takesPortions && plate->kind().slots.front().takes == item;
+    });
+}
+
+bool PlateManager::sharePortions(TappingItems& batch) {
+    const bool isWanted = plateFor(batch.item) != nullptr;
+    while (Plate* plate = plateFor(batch.item))
+        plate->placeItem(*batch.node().copyTo(kitchen_->node()).get<TappingItems>());
+    if (!isWanted) {
+        // No portion has landed to free the machine, so the batch does it.
+        batch.landOnPlate();
+        freeRawItem(batch.item);
+    }
+    batch.node().destroy();
+    return isWanted;
+}
+
+void PlateManager::freeRawItem(Item item) const {
+    for (TappingItems* source : kitchen_->all<TappingItems>())
+        if (source->item == item)
+            source->isClickable = true;
+}
+
+void PlateManager::changePLateImage() {
+    for (Plate* plate : kitchen_->all<Plate>())
+        plate->changeImageToLongPlate();
+}
+
+} // namespace ladle

@@ -1,0 +1,21 @@
+#include "kitchen/plates/routers.hpp"
+
+#include "gameplay/stations/plate_manager.hpp"
+
+namespace ladle {
+
+void PizzaBoardManager::route(TappingItems& adOn, Item expected) {
+    if (adOn.item == expected)
+        kitchen_->manager<PlateManager>().adAdOn(adOn);
+}
+
+void ConeManager::placeCookingItemInPlate(TappingItems& scoop) {
+    using enum Item;
+    if (scoop.item == StrawberryIcream || scoop.item == PistachioIcream ||
+        scoop.item == ChoclateIcecream)
+        kitchen_->manager<PlateManager>().adAdOn(scoop);
+    else
+        scoop.node().destroy();
+}
+
+} // namespace ladle
