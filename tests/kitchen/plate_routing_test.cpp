@@ -81,8 +81,8 @@ TEST_F(PlateRouting, EveryKindBuildsItsDishAndDrawsItAsTheOrderBubbleDoes) {
         }
         EXPECT_EQ(plate().priceOfServingItem, 3 * std::ssize(dish.steps));
 
-        std::vector<std::string> recipe = data_.products.getIngridientsList(plate().idOfProduct);
-        if (data_.products.getSprite(recipe.front()))
+        std::vector<std::string> recipe = data_->products.getIngridientsList(plate().idOfProduct);
+        if (data_->products.getSprite(recipe.front()))
             recipe.erase(recipe.begin());
         EXPECT_EQ(layersOf(plate()), recipe);
         for (const Step& step : dish.steps)
@@ -164,7 +164,7 @@ TEST_F(PlateRouting, CuesAreSentInOrderAndSomeOnlyInTheirLevel) {
         {17, "PizzaBoard", {PizzaVegies, PizzaDoughRaw, PizzaVegies}, {"ITP3"}},
     };
     for (const Case& test : cases) {
-        data_.economy.levelNumber = test.level;
+        data_->economy.levelNumber = test.level;
         buildPlates({test.kind});
         for (const Item item : test.items)
             add(item);
@@ -201,7 +201,7 @@ TEST_F(PlateRouting, LooseBunsGoUnderneathAndChangeNeitherIdNorPrice) {
 }
 
 TEST_F(PlateRouting, ABatchFillsEveryFreePlateAndServingOneFreesTheRawItem) {
-    data_.economy.levelNumber = 16;
+    data_->economy.levelNumber = 16;
     buildPlates({"FrozenYogurtPlate"}, {0, 1, 0});
     Morsel& raw = morsel(FrozebYogurtRaw);
     kitchen().enlist(raw);
@@ -250,7 +250,7 @@ TEST_F(PlateRouting, ASidePlateKeepsItsItemUntilADishTakesIt) {
 }
 
 TEST_F(PlateRouting, CheeseOnlyCuesAndThePizzaRouterLeavesOtherKindsAlone) {
-    data_.economy.levelNumber = 43;
+    data_->economy.levelNumber = 43;
     buildPlates({"PizzaBoard"});
     auto& boards = kitchen().manager<PizzaBoardManager>();
     boards.placeCookingItemInPlate(morsel(PizzaDougSauce, "PD", 4));

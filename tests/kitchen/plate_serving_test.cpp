@@ -57,7 +57,7 @@ TEST_F(PlateServing, OnlyTwoQuickTapsBinAnUnwantedDishAndTheBinIsReportedOnArriv
     run(0.2);
     EXPECT_THAT(host_.sideTargetReports, IsEmpty());
     run(0.5);
-    EXPECT_THAT(host_.sideTargetReports, ElementsAre(data_.economy.binStatusNumber));
+    EXPECT_THAT(host_.sideTargetReports, ElementsAre(data_->economy.binStatusNumber));
     EXPECT_TRUE(plate().isEmpty() && plate().node().isShown());
 }
 

@@ -30,9 +30,6 @@ void RecordingHost::clickedOnItemForServing(OrderServingScript& served) {
     });
 }
 
-KitchenFixture::KitchenFixture()
-    : data_{ProductsGame(assets_.folder()), ItemsEconomy(assets_.folder()), {}, {}} {}
-
 Kitchen& KitchenFixture::buildThings(std::string_view things, std::string_view art) {
     const std::string layout = fmt::format(
         R"({{"art": "{}", "bin": [60, 60], "things": [{}], "unlockable": []}})", art, things);

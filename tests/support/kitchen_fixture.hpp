@@ -1,9 +1,8 @@
 #pragma once
 
-#include "data/game_data.hpp"
 #include "engine/json.hpp"
 #include "gameplay/stations/kitchen.hpp"
-#include "support/engine_fixture.hpp"
+#include "support/data_fixture.hpp"
 
 namespace ladle {
 
@@ -48,12 +47,11 @@ public:
 };
 
 /// One table without a level around it. Set the store and the level's number before building.
-class KitchenFixture : public EngineFixture {
+class KitchenFixture : public DataFixture {
 protected:
-    KitchenFixture();
-
     /// Builds a table from the entries of a layout's "things", in place of the one before, and
-    /// starts its level: `buildThings(R"({"kind": "BurgerPlate", "art": ..., "at": [[300, 500]]})")`.
+    /// starts its level: `buildThings(R"({"kind": "BurgerPlate", "art": ..., "at": [[300,
+    /// 500]]})")`.
     Kitchen& buildThings(std::string_view things, std::string_view art = "burger_house");
     /// The same for a restaurant's own layout, with all that its levels can unlock.
     Kitchen& buildRestaurant(std::string_view name);
@@ -76,7 +74,6 @@ protected:
     /// Draws the table into a PNG file.
     void saveScreenshot(const std::string& file);
 
-    GameData data_;
     RecordingHost host_;
 
 private:
