@@ -5,7 +5,7 @@ include(GoogleTest)
 
 add_library(ladle_test_headers INTERFACE)
 target_include_directories(ladle_test_headers INTERFACE tests)
-ladle_library(ladle_test_support tests/support ladle_playtest ladle_test_headers GTest::gmock)
+ladle_library(ladle_test_support tests/support ladle_levels ladle_test_headers GTest::gmock)
 
 add_library(ladle_test_main OBJECT tests/support/main.cpp)
 target_link_libraries(ladle_test_main PUBLIC ladle_test_support)
