@@ -47,7 +47,8 @@ Design readDesign(const Json& root, const Assets& game) {
     Design design{.seed = static_cast<std::uint64_t>(root["seed"].asInt())};
     int nextLevel = 1;
     for (const Json& entry : root["restaurants"].items())
-        nextLevel = design.restaurants.emplace_back(readRestaurant(entry, nextLevel, game)).lastLevel + 1;
+        nextLevel =
+            design.restaurants.emplace_back(readRestaurant(entry, nextLevel, game)).lastLevel + 1;
     return design;
 }
 

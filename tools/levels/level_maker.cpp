@@ -52,7 +52,9 @@ public:
     }
 
 private:
-    static int roundTo(int step, float value) { return int(std::lround(value / float(step))) * step; }
+    static int roundTo(int step, float value) {
+        return int(std::lround(value / float(step))) * step;
+    }
 
     float along(Vec2 range) const {
         const int span = restaurant_.lastLevel - restaurant_.firstLevel;
@@ -65,7 +67,8 @@ private:
     int customerCount(int seconds) const {
         if (isLesson())
             return lessonCustomers;
-        return seconds > 0 ? seconds / secondsPerCustomerAtBest : roundTo(1, along(ramp_.customers));
+        return seconds > 0 ? seconds / secondsPerCustomerAtBest
+                           : roundTo(1, along(ramp_.customers));
     }
 
     /// From a restaurant's third level on, in its second or third sub-level, each kind in turn.
