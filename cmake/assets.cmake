@@ -54,6 +54,13 @@ foreach(group ${groups})
     endif()
 endforeach()
 
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(icon ${PROJECT_SOURCE_DIR}/packaging/ladle-lane.svg)
+add_custom_command(OUTPUT ${runtime_assets}/icon.png DEPENDS ${icon} VERBATIM
+    COMMAND ${RSVG_CONVERT} ${icon} --output ${runtime_assets}/icon.png
+    COMMENT "Drawing the window's icon")
+list(APPEND asset_outputs ${runtime_assets}/icon.png)
+
 # The game checks at its start that everything in this list is there.
 string(REPLACE "${runtime_assets}/" "" manifest "${asset_outputs}")
 list(JOIN manifest "\",\n\"" manifest)

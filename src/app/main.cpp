@@ -21,7 +21,7 @@ void play(const std::filesystem::path& dataFolder, bool fullscreen) {
              .clock = clock,
              .device = std::make_shared<LocalDevice>(),
              .seed = std::random_device()()});
-    Window window(assets(), {.title = "Ladle Lane", .fullscreen = fullscreen});
+    Window window(assets(), {.title = "Ladle Lane", .icon = "icon.png", .fullscreen = fullscreen});
     runMainLoop(app, window);
     app.shutDown();
 }

@@ -1,5 +1,6 @@
 #include "engine/window.hpp"
 
+#include "engine/assets.hpp"
 #include "engine/renderer.hpp"
 
 #include <SDL_image.h>

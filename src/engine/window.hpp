@@ -22,6 +22,8 @@ class Window {
 public:
     struct Options {
         std::string title;
+        /// The picture asset that stands for the window in a task bar; "" for none.
+        std::string icon;
         bool fullscreen = false;
         bool vsync = true;
         /// Draws at 1280x720 with no display, for screenshots.
