@@ -4,6 +4,8 @@
 #include "engine/sdl.hpp"
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -93,10 +95,24 @@ private:
     std::unique_ptr<Mix_Music, MixerDeleter> music_;
 };
 
+/// ALSA prints a screenful where there is no sound card, which only `--verbose` should show.
+std::unique_ptr<MixerAudio> openQuietly(const Assets& assets) {
+    if (log::isShown(log::Level::Debug))
+        return std::make_unique<MixerAudio>(assets);
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    auto mixer = std::make_unique<MixerAudio>(assets);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return mixer;
+}
+
 } // namespace
 
 std::unique_ptr<Audio> openAudio(const Assets& assets) {
-    auto mixer = std::make_unique<MixerAudio>(assets);
+    auto mixer = openQuietly(assets);
     if (mixer->isOpen())
         return mixer;
     log::debug("No sound: {}", SDL_GetError());

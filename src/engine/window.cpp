@@ -158,6 +158,10 @@ void Window::State::follow(const SDL_WindowEvent& event) {
 Window::Window(const Assets& assets, const Options& options)
     : state_(std::make_unique<State>(assets, options)) {
     keepDriverLoadedForLeakCheck();
+    if (options.icon.empty())
+        return;
+    if (const sdl::Surface icon{IMG_Load(assets.path(options.icon).c_str())})
+        SDL_SetWindowIcon(state_->window.get(), icon.get());
 }
 
 Window::~Window() = default;

@@ -26,10 +26,11 @@ TEST(Program, TellsItsVersionAndOptions) {
     EXPECT_NE(runProgram("ladle-lane --fly").status, 0);
 }
 
-TEST(Program, WithNoDisplayItSaysSo) {
-    expectOneMessage(runProgram("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "
-                                "XDG_RUNTIME_DIR=$PWD timeout 60 ladle-lane --data-dir save"),
-                     "display");
+TEST(Program, WithNoDisplayAndNoSoundCardItSaysOnlyTheFormer) {
+    expectOneMessage(
+        runProgram("env -u SDL_AUDIODRIVER -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "
+                   "XDG_RUNTIME_DIR=$PWD timeout 60 ladle-lane --data-dir save"),
+        "display");
 }
 
 TEST(Program, ASecondCopyRefusesTheSaveInTheXdgFolder) {

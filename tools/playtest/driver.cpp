@@ -125,7 +125,8 @@ void Driver::step() {
         ++cost_.steps;
         cost_.stepMicros += microsOf([this] { app_->step(stepSeconds); });
         if (options_.window) {
-            window().poll();
+            if (window().poll().closed)
+                engine().requestQuit();
             cost_.drawMicros += microsOf([this] { cost_.drawCalls += window().draw(stage()); });
         }
         if (engine().isQuitRequested())
