@@ -4,6 +4,8 @@
 
 namespace ladle {
 
+inline constexpr int subLevelsPerLevel = 3;
+
 /// Holds 1 once the player has come as far as `level`.
 [[nodiscard]] std::string levelReachedKey(int level);
 /// Holds how many of the level's sub-levels are won.

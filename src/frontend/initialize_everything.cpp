@@ -1,0 +1,48 @@
+#include "frontend/initialize_everything.hpp"
+
+#include "data/sound_manager.hpp"
+#include "engine/stage.hpp"
+#include "frontend/scene_loading.hpp"
+#include "gameplay/map/progress.hpp"
+#include "platform/platform.hpp"
+
+namespace ladle {
+namespace {
+
+constexpr int firstLevelOfMainMenu2 = 41;
+
+void reportActivation() {
+    Platform::instance->social->activateApp();
+}
+
+} // namespace
+
+void InitializeEverything::onCreate() {
+    Social& social = *Platform::instance->social;
+    if (social.isStarted())
+        reportActivation();
+    else
+        social.start(reportActivation);
+}
+
+void InitializeEverything::onStart() {
+    SoundManager::_instance->changeTrack(SoundManager::levelSelectionMusic);
+}
+
+void InitializeEverything::loadMainMenuScene() {
+    killSceneTweens();
+    loading->setActive(true);
+    start(LoadSceme(std::string(SceneName::mainMenu)));
+}
+
+void InitializeEverything::loadScene() {
+    stage().loadScene(isLevelReached(firstLevelOfMainMenu2) ? SceneName::mainMenu2
+                                                            : SceneName::mainMenu);
+}
+
+Sequence InitializeEverything::LoadSceme(std::string levelName) {
+    co_await nextStep();
+    co_await loadWithProgress(levelName, fillLoadingImage);
+}
+
+} // namespace ladle

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/component.hpp"
+
+#include <string>
+
+namespace ladle {
+
+class Image;
+
+/// Wakes the social service and the music when its scene loads, and leads into the main menu.
+class InitializeEverything : public Component {
+public:
+    Handle<Node> loading;
+    Handle<Image> fillLoadingImage;
+
+    /// Behind the loading screen.
+    void loadMainMenuScene();
+    /// At once, the main menu that suits the player's progress.
+    void loadScene();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+
+private:
+    Sequence LoadSceme(std::string levelName);
+};
+
+} // namespace ladle

@@ -1,0 +1,42 @@
+#include "frontend/main_menu.hpp"
+
+#include "data/game_constants.hpp"
+#include "data/sound_manager.hpp"
+#include "engine/clock.hpp"
+#include "engine/node.hpp"
+#include "engine/store.hpp"
+#include "frontend/main_menu_ui.hpp"
+
+namespace ladle {
+
+void MainMenu::onStart() {
+    clickOnPlayButton();
+    if (store().getString(GameConstants::installDateDay).empty())
+        store().setString(GameConstants::installDateDay, wallClock().format("%m/%d/%Y"));
+}
+
+void MainMenu::clickOnPlayButton() {
+    maineMenuUI->isOnLevelScreen = true;
+    levelSelection->node().setActive(true);
+    node().setActive(false);
+    levelSelection->playAnimationsOfLevel();
+    SoundManager::_instance->changeTrack(SoundManager::levelSelectionMusic);
+}
+
+void MainMenu::showCoins() {
+    maineMenuUI->showCoins();
+}
+
+void MainMenu::showGems() {
+    maineMenuUI->showGems();
+}
+
+void MainMenu::showEnergy() {
+    maineMenuUI->showEnergy();
+}
+
+void MainMenu::loadGamePlay() {
+    maineMenuUI->loadScene();
+}
+
+} // namespace ladle

@@ -1,0 +1,112 @@
+#include "gameplay/map/target_screen.hpp"
+
+#include "data/items_economy.hpp"
+#include "data/localization_manager.hpp"
+#include "engine/graphic.hpp"
+#include "engine/node.hpp"
+
+#include <fmt/core.h>
+
+namespace ladle {
+namespace {
+
+struct TargetKind {
+    int ItemsEconomy::* amount;
+    std::string_view icon;
+    std::string_view sentence;
+};
+
+/// The first that the level sets is the one played for.
+constexpr std::array targetKinds{
+    TargetKind{&ItemsEconomy::targetCoins, "kit/coin", "Earn {} coins"},
+    TargetKind{&ItemsEconomy::targetDishes, "kit/dish", "Serve {} dishes"},
+    TargetKind{&ItemsEconomy::targetThumbsUp, "kit/thumbs-up", "Get {} thumbs up"},
+};
+
+constexpr std::array<std::string_view, 4> sideTargetImages{"", "kit/no-burn", "kit/no-bin",
+                                                           "kit/no-angry"};
+constexpr float tileGap = 14;
+
+std::string translateWith(std::string_view sentence, int number) {
+    std::string translated = translate(sentence);
+    if (const auto gap = translated.find("{}"); gap != std::string::npos)
+        translated.replace(gap, 2, std::to_string(number));
+    return translated;
+}
+
+std::string sideTargetText(const ItemsEconomy& selected) {
+    return translate(GameConstants::sideTargetText.at(std::size_t(selected.sideTarget)));
+}
+
+std::string timerTextForNotification(const ItemsEconomy& selected) {
+    const int seconds = selected.targetTime;
+    return (seconds < 1 ? translate(".") : translateWith(" in {} seconds, ", seconds)) +
+           sideTargetText(selected);
+}
+
+Node& nodeOf(const TargetScreen::Tile& tile) {
+    return *tile.icon->node().parent();
+}
+
+} // namespace
+
+void TargetScreen::show(const ItemsEconomy& selected) {
+    showProgress(selected);
+    showTarget(selected);
+    showLimits(selected);
+    centerTiles();
+    notificationText->text = targetTextForNotification_ + timerTextForNotification(selected);
+}
+
+void TargetScreen::showProgress(const ItemsEconomy& selected) const {
+    for (int sub = 0; sub < subLevelsPerLevel; ++sub) {
+        const bool won = sub < selected.subLevelNumber;
+        levelCounterStars[std::size_t(sub)]->sprite =
+            sprite(won ? "kit/star-large" : "kit/star-large-empty");
+        keysOnLevelTarget[std::size_t(sub)]->setActive(sub == selected.keyNumber);
+    }
+    fillerOfLevelCounter->fillAmount = float(selected.subLevelNumber) / (subLevelsPerLevel - 1);
+    textForLevelNumber->text =
+        fmt::format("{} - {}", selected.levelNumber, selected.subLevelNumber + 1);
+}
+
+void TargetScreen::showTarget(const ItemsEconomy& selected) {
+    for (const TargetKind& kind : targetKinds) {
+        const int amount = selected.*kind.amount;
+        if (amount < 1)
+            continue;
+        target.icon->show(sprite(kind.icon));
+        target.caption->text = std::to_string(amount);
+        targetTextForNotification_ = translateWith(kind.sentence, amount);
+        return;
+    }
+}
+
+void TargetScreen::showLimits(const ItemsEconomy& selected) const {
+    const bool timed = selected.targetTime >= 1;
+    nodeOf(timer).setActive(timed);
+    timer.caption->text = fmt::format("{}:{:02}", selected.targetTime / 60, selected.targetTime % 60);
+    nodeOf(customers).setActive(!timed);
+    customers.caption->text = std::to_string(selected.totalCustomerOfLevel);
+
+    nodeOf(sideTarget).setActive(selected.sideTarget >= 1);
+    if (selected.sideTarget < 1)
+        return;
+    sideTarget.icon->show(sprite(sideTargetImages.at(std::size_t(selected.sideTarget))));
+    sideTarget.caption->text = sideTargetText(selected);
+}
+
+void TargetScreen::centerTiles() const {
+    const std::array tiles{&nodeOf(target), &nodeOf(timer), &nodeOf(customers), &nodeOf(sideTarget)};
+    float width = -tileGap;
+    for (Node* tile : tiles) {
+        if (!tile->isActive())
+            continue;
+        tile->position.x = width + tileGap + tile->size.x / 2;
+        width += tileGap + tile->size.x;
+    }
+    for (Node* tile : tiles)
+        tile->position.x -= width / 2;
+}
+
+} // namespace ladle

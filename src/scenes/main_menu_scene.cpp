@@ -1,0 +1,88 @@
+#include "scenes/main_menu_scene.hpp"
+
+#include "engine/animator.hpp"
+#include "engine/json.hpp"
+#include "frontend/energy_handler.hpp"
+#include "frontend/initialize_everything.hpp"
+#include "frontend/main_menu.hpp"
+#include "frontend/main_menu_ui.hpp"
+#include "frontend/worlds.hpp"
+#include "scenes/kit.hpp"
+#include "scenes/loading_screen.hpp"
+#include "scenes/menu/menu_screens.hpp"
+
+namespace ladle {
+namespace {
+
+constexpr float fadeInSeconds = 0.25f;
+
+void introduce(const MenuParts& menu) {
+    menu.ui.energyHandler = menu.energy;
+    menu.ui.mainMenuScreen = menu.home.node();
+    menu.ui.levelSelectionScreen = menu.map;
+    menu.home.maineMenuUI = menu.ui;
+    menu.home.levelSelection = menu.map;
+    menu.map.mainMenu = menu.home;
+    menu.worlds.mainMenuUI = menu.ui;
+    menu.energy.mainMenuUI = menu.ui;
+    menu.energy.energyBuyAndAdd = menu.layout.energy.most;
+    menu.energy.energyRefillTimer = menu.layout.energy.minutesPerPoint;
+    menu.energy.gemsPerEnergy = menu.layout.energy.gemsPerPoint;
+}
+
+void buildLoadingScreens(Node& scene, MainMenuUI& ui) {
+    const auto burger = buildLoadingScreen(scene, LoadingPicture::Burger);
+    ui.loading = burger.screen;
+    ui.fillLoadingImage = burger.bar;
+    const auto pizza = buildLoadingScreen(scene, LoadingPicture::Pizza);
+    ui.PizzaLoading = pizza.screen;
+    ui.PizzaFillLoadingImage = pizza.bar;
+
+    auto& starter = ui.node().add<InitializeEverything>();
+    starter.loading = burger.screen;
+    starter.fillLoadingImage = burger.bar;
+}
+
+/// The scene is drawn once before its first step opens the map; this hides that frame.
+void buildFadeIn(Node& scene) {
+    Node& veil = kit::shade(scene, "FadeIn", kit::palette::cream);
+    veil.takesTaps = false;
+    const auto fade = [](Node& node, float phase) {
+        node.opacity = 1 - phase;
+        node.setActive(phase < 1);
+    };
+    std::vector<Clip> clips{{.name = "fade", .seconds = fadeInSeconds, .loops = false, .pose = fade}};
+    veil.add<Animator>(std::move(clips), TimeBase::Real).play();
+}
+
+} // namespace
+
+void buildMainMenuScene(Node& scene) {
+    const MapLayout layout(Json::load("map.json"));
+    Node& controllers = scene.addChild("MainMenuUI");
+    Node& screens = scene.addChild("Screens");
+    Node& topBar = scene.addChild("TopBar");
+    Node& dialogs = scene.addChild("Dialogs");
+    const MenuParts menu{.layout = layout,
+                         .ui = controllers.add<MainMenuUI>(),
+                         .home = screens.addChild("Home").add<MainMenu>(),
+                         .map = screens.addChild("Map").add<LevelManager>(),
+                         .energy = controllers.add<EnergyHandler>(),
+                         .worlds = controllers.add<ActiveNewWorld>()};
+    introduce(menu);
+    menu.ui.Objectsforchqange[LanguageMenu::FirstContent] = screens;
+    menu.ui.Objectsforchqange[LanguageMenu::SecondContent] = topBar;
+
+    buildHomeScreen(menu.home.node(), menu);
+    buildMapScreen(menu.map.node(), menu);
+    buildTopBar(topBar, menu);
+    buildLanguageDialog(dialogs, menu);
+    buildTargetScreen(dialogs, menu);
+    buildMapDialogs(dialogs, menu);
+    buildEnergyDialog(dialogs, menu);
+    buildExitDialog(dialogs, menu);
+    buildLoadingScreens(scene, menu.ui);
+    buildFadeIn(scene);
+}
+
+} // namespace ladle

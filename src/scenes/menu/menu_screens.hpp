@@ -1,0 +1,36 @@
+#pragma once
+
+#include "scenes/menu/map_layout.hpp"
+
+namespace ladle {
+
+class ActiveNewWorld;
+class EnergyHandler;
+class LevelManager;
+class MainMenu;
+class MainMenuUI;
+class Node;
+
+/// The controllers of a main-menu scene that is being built. Each screen's builder adds its nodes
+/// to `parent`, and fills in the controllers' references to them.
+struct MenuParts {
+    const MapLayout& layout;
+    MainMenuUI& ui;
+    MainMenu& home;
+    LevelManager& map;
+    EnergyHandler& energy;
+    ActiveNewWorld& worlds;
+};
+
+void buildHomeScreen(Node& parent, const MenuParts& menu);
+/// The worlds, and the buttons that stay put while they scroll.
+void buildMapScreen(Node& parent, const MenuParts& menu);
+/// Leaves the middle of the top edge free for a banner.
+void buildTopBar(Node& parent, const MenuParts& menu);
+void buildTargetScreen(Node& parent, const MenuParts& menu);
+void buildMapDialogs(Node& parent, const MenuParts& menu);
+void buildEnergyDialog(Node& parent, const MenuParts& menu);
+void buildExitDialog(Node& parent, const MenuParts& menu);
+void buildLanguageDialog(Node& parent, const MenuParts& menu);
+
+} // namespace ladle

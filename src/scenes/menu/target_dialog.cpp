@@ -1,0 +1,91 @@
+#include "gameplay/map/level_manager.hpp"
+#include "gameplay/map/target_screen.hpp"
+#include "scenes/kit.hpp"
+#include "scenes/menu/menu_screens.hpp"
+
+namespace ladle {
+namespace {
+
+constexpr Dialog::Pop targetPop{.peak = 0.9f, .seconds = 0.2f, .rest = 0.7f};
+constexpr Vec2 panelSize{780, 560};
+constexpr float starsY = 170;
+constexpr float starStep = 170;
+constexpr float tilesY = 52;
+constexpr float tileHeight = 96;
+constexpr float playY = -196;
+
+void addHeading(Node& panel, TargetScreen& details) {
+    Label& word = kit::title(panel, "Level", {0, panelSize.y / 2 - 5});
+    Node& ribbon = *word.node().parent();
+    const Vec2 half{150, word.node().size.y};
+    const float y = word.node().position.y;
+    word.style.align = TextStyle::Align::Right;
+    word.node().size = half;
+    word.node().position.x = -half.x / 2 - 2;
+    details.textForLevelNumber = kit::label(ribbon, "", {half.x / 2 + 10, y}, half,
+                                            kit::Pen{word.color, word.style}.left());
+}
+
+void addStars(Node& panel, TargetScreen& details) {
+    details.fillerOfLevelCounter =
+        kit::progressBar(panel, {0, starsY - 4}, {2 * starStep, 28}, kit::Tone::Gold);
+    for (std::size_t sub = 0; sub < details.levelCounterStars.size(); ++sub) {
+        const Vec2 at{(float(sub) - 1) * starStep, starsY};
+        details.levelCounterStars[sub] = kit::icon(panel, "kit/star-large-empty", at, 100);
+        details.keysOnLevelTarget[sub] = kit::icon(panel, "kit/key", at + Vec2{36, -24}, 56).node();
+    }
+}
+
+TargetScreen::Tile addTile(Node& panel, std::string_view icon, float width, kit::Pen pen) {
+    Node& tile = kit::well(panel, {0, tilesY}, {width, tileHeight});
+    return {kit::picture(tile, icon, {48 - width / 2, 0}),
+            kit::label(tile, "", {36, 0}, {width - 96, tileHeight - 16}, pen)};
+}
+
+void addTiles(Node& panel, TargetScreen& details) {
+    details.target = addTile(panel, "kit/coin", 200, kit::ink(40));
+    details.timer = addTile(panel, "kit/clock", 200, kit::ink(40));
+    details.customers = addTile(panel, "kit/customer", 200, kit::ink(40));
+    details.sideTarget = addTile(panel, "kit/no-burn", 270, kit::ink(21));
+}
+
+/// The bubble covers the stars until it is tapped.
+void addExplanation(Node& panel, LevelManager& map) {
+    Node& ask = kit::button(
+        panel, "clickOnShowTargetContent", {-318, starsY}, uniform(60),
+        [&map] { map.clickOnShowTargetContent(); }, kit::Tone::Blue);
+    kit::label(ask, "?", {0, kit::faceLift}, {}, kit::outlined(34));
+
+    Node& bubble = kit::bubble(panel, {0, starsY + 2}, {560, 116});
+    bubble.name = "TargetContent";
+    bubble.setActive(false);
+    bubble.add<Button>([&bubble] { bubble.setActive(false); });
+    map.targetContent = bubble;
+    map.targetDetails->notificationText = kit::label(bubble, "", {}, {510, 96}, kit::ink(26));
+}
+
+} // namespace
+
+void buildTargetScreen(Node& parent, const MenuParts& menu) {
+    LevelManager& map = menu.map;
+    Node& holder = kit::shade(parent, "TargetScreen");
+    Node& popped = holder.addChild("Popped");
+    map.targetScreen = holder.add<Dialog>(popped, targetPop);
+    map.targetScreen->backAction = [&map] { map.clickOnCrossButtonOfTargetScreen(); };
+
+    // Undoes the dialog's resting scale, so that what stands on it is measured in canvas pixels.
+    Node& panel = kit::panel(popped, Vec2{0, -24} / targetPop.rest, panelSize);
+    panel.setScale(1 / targetPop.rest);
+    map.targetDetails = panel.add<TargetScreen>();
+    addHeading(panel, *map.targetDetails);
+    addStars(panel, *map.targetDetails);
+    addTiles(panel, *map.targetDetails);
+    addExplanation(panel, map);
+    kit::iconTextButton(
+        panel, "clickOnPlayButtonOfTargetScreen", "kit/play", "Play", {0, playY},
+        [&map] { map.clickOnPlayButtonOfTargetScreen(); }, kit::Tone::Green, {280, 84});
+    kit::closeButton(panel, "clickOnCrossButtonOfTargetScreen", map.targetScreen->backAction);
+    map.ParticleSystem = kit::sparkles(panel, {0, starsY});
+}
+
+} // namespace ladle

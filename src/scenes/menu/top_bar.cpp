@@ -1,0 +1,86 @@
+#include "frontend/energy_handler.hpp"
+#include "frontend/main_menu_ui.hpp"
+#include "gameplay/map/level_manager.hpp"
+#include "scenes/kit.hpp"
+#include "scenes/menu/menu_screens.hpp"
+
+namespace ladle {
+namespace {
+
+constexpr float barY = 322;
+constexpr Vec2 settingsPlace{598, barY - 2};
+constexpr float settingsSize = 64;
+constexpr float settingsStep = 72;
+
+void addEnergyMeter(Node& parent, const MenuParts& menu) {
+    constexpr float width = 156;
+    Node& meter = parent.addChild("clickOnBuyEnergyDialogue", {474, barY});
+    meter.size = {width + 12, kit::leastTapSize};
+    meter.add<Button>([&ui = menu.ui] { ui.clickOnBuyEnergyDialogue(); });
+    menu.energy.textForEnergy = kit::counter(meter, "Energy", "kit/energy", {}, width);
+    menu.energy.textForEnergyTimer = kit::counter(meter, "EnergyTimer", "kit/energy", {}, width);
+    menu.energy.textForEnergyTimer->color = kit::palette::red;
+    Node& plus = kit::icon(meter, "kit/round-green", {width / 2 - 12, -16}, 34).node();
+    kit::icon(plus, "kit/plus", {0, 2}, 20);
+}
+
+/// Adds the next button of the fan, and gives its icon.
+Image& addSetting(MainMenuUI& ui, std::string_view operation, std::string_view icon,
+                  kit::Action action) {
+    Node& button = kit::iconButton(*ui.settingsButtons, operation, icon, {}, std::move(action),
+                                   kit::Tone::Green, settingsSize);
+    button.setActive(false);
+    ui.buttonsPosition.push_back({0, -settingsStep * float(ui.settingsButtons->childCount())});
+    return *button.getAll<Image>().back();
+}
+
+void addSettings(Node& parent, MainMenuUI& ui) {
+    ui.settingsButtons = parent.addChild("Settings", settingsPlace);
+    ui.sound = addSetting(ui, "clickOnToggleSound", "kit/sound-on", [&ui] { ui.clickOnToggleSound(); });
+    ui.music = addSetting(ui, "clickOnToggleMusic", "kit/music-on", [&ui] { ui.clickOnToggleMusic(); });
+    addSetting(ui, "btnChangeLanguage", "kit/globe", [&ui] {
+        ui.moveButtonsBack();
+        ui.btnChangeLanguage();
+    });
+    kit::iconButton(
+        parent, "clickOnSettingsButton", "kit/gear", settingsPlace,
+        [&ui] { ui.clickOnSettingsButton(); }, kit::Tone::Blue, settingsSize);
+}
+
+} // namespace
+
+void buildTopBar(Node& parent, const MenuParts& menu) {
+    menu.ui.textForCoins = kit::counter(parent, "Coins", "kit/coin", {-526, barY}, 186);
+    menu.ui.textForGems = kit::counter(parent, "Gems", "kit/gem", {-330, barY}, 160);
+    menu.map.newEateryText.emplace_back(kit::counter(parent, "Keys", "kit/key", {314, barY}, 124));
+    addEnergyMeter(parent, menu);
+    addSettings(parent, menu.ui);
+}
+
+void buildEnergyDialog(Node& parent, const MenuParts& menu) {
+    MainMenuUI& ui = menu.ui;
+    EnergyHandler& energy = menu.energy;
+    energy.energyBuyDialogue =
+        kit::dialog(parent, "EnergyDialog", "Energy", {600, 460}, {.peak = 1.1f, .seconds = 0.3f});
+    energy.energyBuyDialogue->backAction = [&ui] { ui.closeEnergyDialogue(); };
+    Node& panel = energy.energyBuyDialogue->panel();
+    kit::closeButton(panel, "closeEnergyDialogue", energy.energyBuyDialogue->backAction);
+    kit::sunburst(panel, {-180, 100}, 190);
+    kit::icon(panel, "kit/energy", {-180, 100}, 112);
+    kit::text(panel, "Losing or leaving a level costs one energy.", {80, 100}, {340, 120}, kit::ink(26));
+
+    Node& well = kit::well(panel, {0, -20}, {500, 68});
+    kit::text(well, "Full again in", {-70, 0}, {300, 50}, kit::ink(28).right());
+    energy.textForEnergyRefillTimer = kit::label(well, "", {160, 0}, {160, 50}, kit::ink(28).left());
+
+    energy.fullEnergyText =
+        kit::text(panel, "Your energy is full!", {0, -130}, {500, 70}, kit::ink(34, kit::palette::green));
+    energy.buyButtonOfBuyEnergy = panel.addChild("Refill", {0, -130});
+    Node& refill = *energy.buyButtonOfBuyEnergy;
+    kit::text(refill, "Refill now", {-125, 0}, {230, 70}, kit::ink(30).right());
+    energy.energyBuyInfo = kit::captionOf(kit::pricedButton(
+        refill, "clickOnBuyEnergyButton", "kit/gem", 0, {125, 0},
+        [&ui] { ui.clickOnBuyEnergyButton(); }, kit::Tone::Green, {220, 80}));
+}
+
+} // namespace ladle
