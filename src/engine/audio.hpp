@@ -16,6 +16,7 @@ public:
     virtual ~Audio() = default;
 
     virtual void playEffect(std::string_view clip, float volume) = 0;
+    virtual void stopEffects() = 0;
     /// From its beginning, in place of the track that is playing.
     virtual void playMusic(std::string_view clip) = 0;
     virtual void stopMusic() = 0;
@@ -36,6 +37,7 @@ public:
 
     void playEffect(std::string_view clip, float volume) override;
     void playMusic(std::string_view clip) override { music = clip; }
+    void stopEffects() override {}
     void stopMusic() override { music.clear(); }
     bool isMusicPlaying() const override { return !music.empty(); }
     void setMusicVolume(float volume) override { musicVolume = volume; }

@@ -63,6 +63,7 @@ public:
         Mix_PlayMusic(music_.get(), forever);
     }
 
+    void stopEffects() override { Mix_HaltChannel(-1); }
     void stopMusic() override { music_.reset(); }
     bool isMusicPlaying() const override { return music_ != nullptr; }
     void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }

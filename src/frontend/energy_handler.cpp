@@ -93,7 +93,8 @@ void EnergyHandler::showEnergyOnScreen() {
 }
 
 void EnergyHandler::calculateTimerForRefillEnergy() {
-    minForCountDown_ = std::max(energyRefillTimer * missingEnergy() - minDiffForAddingEnergytime_, 0);
+    minForCountDown_ =
+        std::max(energyRefillTimer * missingEnergy() - minDiffForAddingEnergytime_, 0);
     store().setInt(Key::isEnergyTimeInMiliSecondsStoreForDifference, 1);
     saveMoment(Key::energyTimeInMiliSecondsForDifference);
     store().setInt(Key::isTimerRunningForEnergy, 1);

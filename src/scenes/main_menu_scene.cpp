@@ -51,7 +51,8 @@ void buildFadeIn(Node& scene) {
         node.opacity = 1 - phase;
         node.setActive(phase < 1);
     };
-    std::vector<Clip> clips{{.name = "fade", .seconds = fadeInSeconds, .loops = false, .pose = fade}};
+    std::vector<Clip> clips{
+        {.name = "fade", .seconds = fadeInSeconds, .loops = false, .pose = fade}};
     veil.add<Animator>(std::move(clips), TimeBase::Real).play();
 }
 

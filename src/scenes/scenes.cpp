@@ -1,6 +1,8 @@
 #include "scenes/scenes.hpp"
 
 #include "engine/stage.hpp"
+#include "frontend/scene_loading.hpp"
+#include "scenes/main_menu_scene.hpp"
 
 #include <initializer_list>
 
@@ -8,23 +10,26 @@ namespace ladle {
 namespace {
 
 struct Scene {
-    const char* name;
+    std::string_view name;
     void (*build)(Node& scene);
 };
 
 /// The game opens on the first.
-constexpr std::initializer_list<Scene> scenes{};
+constexpr std::initializer_list<Scene> scenes{
+    {SceneName::mainMenu, buildMainMenuScene},
+    {SceneName::mainMenu1, buildMainMenuScene},
+    {SceneName::mainMenu2, buildMainMenuScene},
+};
 
 } // namespace
 
 void defineScenes(Stage& stage) {
     for (const Scene& scene : scenes)
-        stage.defineScene(scene.name, scene.build);
+        stage.defineScene(std::string(scene.name), scene.build);
 }
 
 void loadFirstScene(Stage& stage) {
-    if (!std::empty(scenes))
-        stage.loadScene(scenes.begin()->name);
+    stage.loadScene(scenes.begin()->name);
 }
 
 } // namespace ladle

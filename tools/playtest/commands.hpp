@@ -26,6 +26,8 @@ struct Command {
 std::span<const Command> actingCommands();
 /// The screen, the store and the analytics events.
 std::span<const Command> observingCommands();
+/// The way to the level map.
+std::span<const Command> mapCommands();
 
 /// Runs a line, and answers `{"error": ...}` when that fails. A blank line answers null.
 Answer runCommand(Driver& game, std::string_view line);

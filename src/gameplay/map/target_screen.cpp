@@ -85,7 +85,8 @@ void TargetScreen::showTarget(const ItemsEconomy& selected) {
 void TargetScreen::showLimits(const ItemsEconomy& selected) const {
     const bool timed = selected.targetTime >= 1;
     nodeOf(timer).setActive(timed);
-    timer.caption->text = fmt::format("{}:{:02}", selected.targetTime / 60, selected.targetTime % 60);
+    timer.caption->text =
+        fmt::format("{}:{:02}", selected.targetTime / 60, selected.targetTime % 60);
     nodeOf(customers).setActive(!timed);
     customers.caption->text = std::to_string(selected.totalCustomerOfLevel);
 
@@ -97,7 +98,8 @@ void TargetScreen::showLimits(const ItemsEconomy& selected) const {
 }
 
 void TargetScreen::centerTiles() const {
-    const std::array tiles{&nodeOf(target), &nodeOf(timer), &nodeOf(customers), &nodeOf(sideTarget)};
+    const std::array tiles{&nodeOf(target), &nodeOf(timer), &nodeOf(customers),
+                           &nodeOf(sideTarget)};
     float width = -tileGap;
     for (Node* tile : tiles) {
         if (!tile->isActive())

@@ -55,9 +55,9 @@ void buildHomeScreen(Node& parent, const MenuParts& menu) {
     Node& button = kit::iconTextButton(parent, "clickOnPlayButton", "kit/play", "Play",
                                        {titleX, -170}, play, kit::Tone::Green, {340, 110});
     motions::breathe(button, 0.025f, 1.6f);
-    kit::textButton(
-        parent, "clickOnAboutUsOrShop", "Exit", {titleX, -284},
-        [&ui = menu.ui] { ui.clickOnAboutUsOrShop(*ui.exitDialogue); }, kit::Tone::Red, {180, 64});
+    kit::textButton(parent, "clickOnAboutUsOrShop", "Exit", {titleX, -284},
+                    [&ui = menu.ui] { ui.clickOnAboutUsOrShop(*ui.exitDialogue); }, kit::Tone::Red,
+                    {180, 64});
     menu.ui.gameVersion = kit::label(parent, "", {544, -336}, {160, 30}, kit::outlined(20).right());
 }
 

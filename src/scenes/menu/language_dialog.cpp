@@ -38,9 +38,10 @@ void buildLanguageDialog(Node& parent, const MenuParts& menu) {
             buttonSound.play();
             ui.SetLanguge(languageFiles[language]);
         };
-        Node& button =
-            kit::button(panel, "SetLanguge", placeOf(language), buttonSize, choose, kit::Tone::Blue);
-        kit::label(button, languageNames[language], {0, kit::faceLift}, {230, 56}, kit::outlined(32));
+        Node& button = kit::button(panel, "SetLanguge", placeOf(language), buttonSize, choose,
+                                   kit::Tone::Blue);
+        kit::label(button, languageNames[language], {0, kit::faceLift}, {230, 56},
+                   kit::outlined(32));
     }
 }
 

@@ -16,15 +16,15 @@ void addHighlight(Level& stone) {
     stone.particles = stone.node().addChild("Highlight");
     stone.particles->setActive(false);
     motions::breathe(kit::picture(*stone.particles, "menu/stone-ring").node(), 0.06f, 1.4f);
-    stone.particles->addChild("Sparkles").add<Particles>(
-        ParticleStyle{.sprites = {sprite("kit/particle-sparkle")},
-                      .count = 6,
-                      .lifetime = 1.4f,
-                      .loops = true,
-                      .area = {130, 70},
-                      .spread = 50,
-                      .speed = 50,
-                      .startScale = 0.7f});
+    stone.particles->addChild("Sparkles")
+        .add<Particles>(ParticleStyle{.sprites = {sprite("kit/particle-sparkle")},
+                                      .count = 6,
+                                      .lifetime = 1.4f,
+                                      .loops = true,
+                                      .area = {130, 70},
+                                      .spread = 50,
+                                      .speed = 50,
+                                      .startScale = 0.7f});
 }
 
 void addStars(Level& stone) {

@@ -86,9 +86,9 @@ void buildMapDialogs(Node& parent, const MenuParts& menu) {
                   [&map](Dialog&) { map.clickOnOkbuttonOfFindJob(); });
     addMessage(*map.noJobAvaiableDialogue, "You have won every star here. Try another level!");
 
-    map.informationDialogue =
-        addNotice(parent, "InformationDialog", "Not yet!", "kit/lock", "clickOnCrossButtonOfDialogue",
-                  [&map](Dialog& notice) { map.clickOnCrossButtonOfDialogue(notice); });
+    map.informationDialogue = addNotice(
+        parent, "InformationDialog", "Not yet!", "kit/lock", "clickOnCrossButtonOfDialogue",
+        [&map](Dialog& notice) { map.clickOnCrossButtonOfDialogue(notice); });
     map.informationDialogueText =
         kit::label(map.informationDialogue->panel(), "", noticeTextPlace, noticeTextBox, noticePen);
 }

@@ -33,7 +33,8 @@ public:
         : menu_(menu), number_(number), world_(menu.layout.worlds[number]),
           node_(parent.addChild(numbered("World ", int(number) + 1))),
           backdrop_(node_.addChild("Backdrop")),
-          view_(kit::scrollView(node_, "WorldView", {}, canvasSize, ScrollView::Axis::Horizontal, 0)),
+          view_(
+              kit::scrollView(node_, "WorldView", {}, canvasSize, ScrollView::Axis::Horizontal, 0)),
           ground_(street::addOrigin(view_.content())), scenery_(street::addOrigin(view_.content())),
           lane_(street::addOrigin(view_.content())) {}
 
@@ -165,7 +166,8 @@ private:
 void addSideButton(Node& column, std::string_view operation, std::string_view icon,
                    kit::Action action) {
     const Vec2 at = firstSideButton + sideButtonStep * float(column.childCount());
-    kit::iconButton(column, operation, icon, at, std::move(action), kit::Tone::Blue, sideButtonSize);
+    kit::iconButton(column, operation, icon, at, std::move(action), kit::Tone::Blue,
+                    sideButtonSize);
 }
 
 } // namespace
@@ -177,7 +179,8 @@ void buildMapScreen(Node& parent, const MenuParts& menu) {
         exit = &StreetBuilder(parent, menu, number).build(exit);
 
     Node& column = parent.addChild("SideButtons");
-    addSideButton(column, "clickOnHomeButton", "kit/home", [&ui = menu.ui] { ui.clickOnHomeButton(); });
+    addSideButton(column, "clickOnHomeButton", "kit/home",
+                  [&ui = menu.ui] { ui.clickOnHomeButton(); });
     addSideButton(column, "show41LevelNotification", "kit/globe", [&map = menu.map] {
         buttonSound.play();
         map.show41LevelNotification();

@@ -57,7 +57,8 @@ void addBackdrop(Node& parent, const MapLayout::World& world, ScrollView* view) 
 
 void addGround(Node& origin, const MapLayout::World& world, float length) {
     for (int tile = 0; float(tile) * groundTileWidth < length; ++tile)
-        kit::picture(origin, world.sprite("ground"), {(float(tile) + 0.5f) * groundTileWidth, groundY});
+        kit::picture(origin, world.sprite("ground"),
+                     {(float(tile) + 0.5f) * groundTileWidth, groundY});
 }
 
 void addProp(Node& origin, const MapLayout::World& world, const MapLayout::Prop& prop) {

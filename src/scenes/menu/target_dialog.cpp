@@ -22,8 +22,8 @@ void addHeading(Node& panel, TargetScreen& details) {
     word.style.align = TextStyle::Align::Right;
     word.node().size = half;
     word.node().position.x = -half.x / 2 - 2;
-    details.textForLevelNumber = kit::label(ribbon, "", {half.x / 2 + 10, y}, half,
-                                            kit::Pen{word.color, word.style}.left());
+    details.textForLevelNumber =
+        kit::label(ribbon, "", {half.x / 2 + 10, y}, half, kit::Pen{word.color, word.style}.left());
 }
 
 void addStars(Node& panel, TargetScreen& details) {
@@ -81,9 +81,9 @@ void buildTargetScreen(Node& parent, const MenuParts& menu) {
     addStars(panel, *map.targetDetails);
     addTiles(panel, *map.targetDetails);
     addExplanation(panel, map);
-    kit::iconTextButton(
-        panel, "clickOnPlayButtonOfTargetScreen", "kit/play", "Play", {0, playY},
-        [&map] { map.clickOnPlayButtonOfTargetScreen(); }, kit::Tone::Green, {280, 84});
+    kit::iconTextButton(panel, "clickOnPlayButtonOfTargetScreen", "kit/play", "Play", {0, playY},
+                        [&map] { map.clickOnPlayButtonOfTargetScreen(); }, kit::Tone::Green,
+                        {280, 84});
     kit::closeButton(panel, "clickOnCrossButtonOfTargetScreen", map.targetScreen->backAction);
     map.ParticleSystem = kit::sparkles(panel, {0, starsY});
 }

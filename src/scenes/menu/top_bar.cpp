@@ -36,8 +36,10 @@ Image& addSetting(MainMenuUI& ui, std::string_view operation, std::string_view i
 
 void addSettings(Node& parent, MainMenuUI& ui) {
     ui.settingsButtons = parent.addChild("Settings", settingsPlace);
-    ui.sound = addSetting(ui, "clickOnToggleSound", "kit/sound-on", [&ui] { ui.clickOnToggleSound(); });
-    ui.music = addSetting(ui, "clickOnToggleMusic", "kit/music-on", [&ui] { ui.clickOnToggleMusic(); });
+    ui.sound =
+        addSetting(ui, "clickOnToggleSound", "kit/sound-on", [&ui] { ui.clickOnToggleSound(); });
+    ui.music =
+        addSetting(ui, "clickOnToggleMusic", "kit/music-on", [&ui] { ui.clickOnToggleMusic(); });
     addSetting(ui, "btnChangeLanguage", "kit/globe", [&ui] {
         ui.moveButtonsBack();
         ui.btnChangeLanguage();
@@ -67,20 +69,22 @@ void buildEnergyDialog(Node& parent, const MenuParts& menu) {
     kit::closeButton(panel, "closeEnergyDialogue", energy.energyBuyDialogue->backAction);
     kit::sunburst(panel, {-180, 100}, 190);
     kit::icon(panel, "kit/energy", {-180, 100}, 112);
-    kit::text(panel, "Losing or leaving a level costs one energy.", {80, 100}, {340, 120}, kit::ink(26));
+    kit::text(panel, "Losing or leaving a level costs one energy.", {80, 100}, {340, 120},
+              kit::ink(26));
 
     Node& well = kit::well(panel, {0, -20}, {500, 68});
     kit::text(well, "Full again in", {-70, 0}, {300, 50}, kit::ink(28).right());
-    energy.textForEnergyRefillTimer = kit::label(well, "", {160, 0}, {160, 50}, kit::ink(28).left());
+    energy.textForEnergyRefillTimer =
+        kit::label(well, "", {160, 0}, {160, 50}, kit::ink(28).left());
 
-    energy.fullEnergyText =
-        kit::text(panel, "Your energy is full!", {0, -130}, {500, 70}, kit::ink(34, kit::palette::green));
+    energy.fullEnergyText = kit::text(panel, "Your energy is full!", {0, -130}, {500, 70},
+                                      kit::ink(34, kit::palette::green));
     energy.buyButtonOfBuyEnergy = panel.addChild("Refill", {0, -130});
     Node& refill = *energy.buyButtonOfBuyEnergy;
     kit::text(refill, "Refill now", {-125, 0}, {230, 70}, kit::ink(30).right());
-    energy.energyBuyInfo = kit::captionOf(kit::pricedButton(
-        refill, "clickOnBuyEnergyButton", "kit/gem", 0, {125, 0},
-        [&ui] { ui.clickOnBuyEnergyButton(); }, kit::Tone::Green, {220, 80}));
+    energy.energyBuyInfo = kit::captionOf(
+        kit::pricedButton(refill, "clickOnBuyEnergyButton", "kit/gem", 0, {125, 0},
+                          [&ui] { ui.clickOnBuyEnergyButton(); }, kit::Tone::Green, {220, 80}));
 }
 
 } // namespace ladle

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "playtest/driver.hpp"
+
+/// The way from anywhere to the level map, and from the map into a kitchen, by taps alone. Each
+/// throws `CommandError` when it gets stuck.
+namespace ladle::playtest {
+
+/// Whether the map is showing, with nothing over it.
+bool isAtMap();
+/// Taps through whatever stands before the map. It does not leave a level that is being played.
+void goToMap(Driver& game);
+/// Goes to the map, to the level's world and to its stone, taps it, and waits until the target
+/// screen is ready.
+void openTargetScreen(Driver& game, int level);
+/// Plays the level's next sub-level; returns once the kitchen is loaded, before its first step.
+void enterLevel(Driver& game, int level);
+
+} // namespace ladle::playtest
