@@ -4,6 +4,7 @@
 #include "data/restaurants.hpp"
 #include "scenes/kit.hpp"
 #include "scenes/tables/plate_builder.hpp"
+#include "scenes/tables/side_order_builder.hpp"
 #include "scenes/tables/station_plan.hpp"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ bool buildPicture(const StationPlan& plan) {
 constexpr FamilyBuilder families[] = {
     buildPicture,
     buildPlate,
+    buildSideOrder,
 };
 
 void buildThing(Kitchen& kitchen, const std::string& group, const Json& entry, std::size_t index) {
