@@ -1,0 +1,44 @@
+#include "gameplay/level/extension_offer.hpp"
+#include "gameplay/level/game_manager.hpp"
+#include "scenes/kit.hpp"
+#include "scenes/level/level_parts.hpp"
+
+namespace ladle {
+namespace {
+
+constexpr Dialog::Pop gentlePop{.peak = 1.1f, .seconds = 0.3f};
+
+void buildOffer(Node& parent, ExtensionOffer& offer) {
+    constexpr Vec2 buttonSize{250, 76};
+    offer.warningDialogue = kit::dialog(parent, "WarningDialogue", "", {620, 440}, gentlePop);
+    Node& panel = offer.warningDialogue->panel();
+    kit::sunburst(panel, {0, 76}, 250);
+    offer.imageOfAlertDialogue = kit::icon(panel, "kit/clock", {0, 76}, 120);
+    offer.warningHeading = kit::title(panel, "Out of Time!", {0, 208}, 500);
+    offer.warningdialogueText =
+        kit::text(panel, "Want 40 Seconds More?", {0, -42}, {520, 84}, kit::ink(32));
+    kit::textButton(
+        panel, "clickOnNoButtonOdWarningDialogue", "No, thanks", {-140, -138},
+        [&offer] { offer.clickOnNoButtonOdWarningDialogue(); }, kit::Tone::Red, buttonSize);
+    offer.priceOfWarningDialogue = kit::captionOf(kit::pricedButton(
+        panel, "clickOnBuyButtonOfWarningDialogue", "kit/gem", 0, {140, -138},
+        [&offer] { offer.clickOnBuyButtonOfWarningDialogue(); }, kit::Tone::Green, buttonSize));
+}
+
+void buildShop(Node& parent, ExtensionOffer& offer) {
+    offer.shopDialogue = kit::dialog(parent, "ShopDialogue", "Shop", {900, 500}, gentlePop);
+    kit::closeButton(offer.shopDialogue->panel(), "clickOnCrossButtonOfShop",
+                     [&offer] { offer.clickOnCrossButtonOfShop(); });
+}
+
+} // namespace
+
+void buildOfferDialogs(Node& parent, GameManager& game) {
+    auto& offer = parent.addChild("ExtensionOffer").add<ExtensionOffer>();
+    offer.gameManager = game;
+    game.offer = offer;
+    buildOffer(offer.node(), offer);
+    buildShop(offer.node(), offer);
+}
+
+} // namespace ladle
