@@ -2,6 +2,7 @@
 
 #include "engine/stage.hpp"
 #include "frontend/scene_loading.hpp"
+#include "scenes/level/gameplay_scene.hpp"
 #include "scenes/main_menu_scene.hpp"
 
 #include <initializer_list>
@@ -19,6 +20,7 @@ constexpr std::initializer_list<Scene> scenes{
     {SceneName::mainMenu, buildMainMenuScene},
     {SceneName::mainMenu1, buildMainMenuScene},
     {SceneName::mainMenu2, buildMainMenuScene},
+    {SceneName::gamePlay, buildGameplayScene},
 };
 
 } // namespace

@@ -8,7 +8,7 @@
 namespace ladle::playtest {
 namespace {
 
-constexpr std::array tables{actingCommands, observingCommands, mapCommands};
+constexpr std::array tables{actingCommands, observingCommands, mapCommands, statusCommands};
 
 const Command& commandNamed(const std::string& name) {
     for (const auto table : tables)

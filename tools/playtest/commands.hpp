@@ -26,6 +26,8 @@ struct Command {
 std::span<const Command> actingCommands();
 /// The screen, the store and the analytics events.
 std::span<const Command> observingCommands();
+/// The level in play.
+std::span<const Command> statusCommands();
 /// The way to the level map.
 std::span<const Command> mapCommands();
 

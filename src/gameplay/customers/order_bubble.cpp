@@ -117,8 +117,9 @@ Tween OrderBubble::tickOff(std::size_t slot) {
     tick.fillAmount = 0;
     tick.visible = true;
     tween(served).punchScale(uniform(0.2f), 0.5f, 5);
-    return tween(served).fillTo(1, 0.5f).scaleTo(0.5f, 0.2f).then(
-        [&served] { served.setActive(false); });
+    return tween(served).fillTo(1, 0.5f).scaleTo(0.5f, 0.2f).then([&served] {
+        served.setActive(false);
+    });
 }
 
 bool OrderBubble::hasOpenSlot() const {

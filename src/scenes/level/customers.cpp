@@ -50,7 +50,8 @@ Node& buildCoinShower(Node& parent) {
 PaymentEffects& buildPaymentEffects(Node& parent, Node& targetDisplay) {
     auto& effects = parent.add<PaymentEffects>();
     effects.coinsParticles = buildCoinShower(parent);
-    effects.coinsText = kit::label(parent, "", {}, {140, 56}, kit::outlined(42, kit::palette::gold));
+    effects.coinsText =
+        kit::label(parent, "", {}, {140, 56}, kit::outlined(42, kit::palette::gold));
     effects.targetedImage = kit::icon(parent, "kit/coin", {}, 52);
     kit::icon(effects.targetedImage->node(), "kit/particle-sparkle", {18, 18}, 34);
     effects.targetDisplay = targetDisplay;
@@ -62,8 +63,8 @@ Customer& buildCustomer(Node& parent, const Json& entry, Node& targetDisplay) {
     Node& node = parent.addChild("Customer");
     node.setActive(false);
     auto& customer = node.add<Customer>();
-    customer.body = node.addChild("Body").add<CustomerFigure>(Person{
-        entry["name"].asString(), entry["isMan"].asBool(), entry["blinksEvery"].asFloat()});
+    customer.body = node.addChild("Body").add<CustomerFigure>(
+        Person{entry["name"].asString(), entry["isMan"].asBool(), entry["blinksEvery"].asFloat()});
     customer.orderBox = node.addChild("OrderBox", bubblePlace).add<OrderBubble>();
     customer.paymentEffects = buildPaymentEffects(node, targetDisplay);
     for (const char* picture : {"level/happy-0", "level/happy-1", "level/happy-2", "level/happy-3"})
