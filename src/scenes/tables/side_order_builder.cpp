@@ -100,7 +100,7 @@ FramesByLevel framesOfMaker(const StationPlan& plan, const MakerKind& kind) {
     const bool shutsItsDoor =
         !kind.animation.isOverlay && kind.animation.after == MakerAnimation::After::Idle;
     if (!shutsItsDoor)
-        return framesByLevel(plan, plan.art() + "-working");
+        return framesByLevel(plan, plan.entry.stringOr("frames", plan.art() + "-working"));
     const LevelPictures closed = plan.levels(plan.art() + "-machine-closed");
     return {{{closed[0]}, {closed[1]}, {closed[2]}}};
 }
@@ -148,7 +148,7 @@ void addNozzle(const StationPlan& plan, const DispenserKind& kind, int number, N
         .body = addLayer(node, "EmptyGlass", {}, glassScale),
         .idle = plan.levels(art + "-empty"),
         .stage = addLayer(node, "Stream", plan.offset("stream")),
-        .frames = framesByLevel(plan, plan.entry.stringOr("streamArt", art + "-stream")),
+        .frames = framesByLevel(plan, plan.entry.stringOr("frames", art + "-stream")),
     };
     const Nozzle::Filling filling{addFill(node, {}, glassScale), plan.levels(art + "-fill")};
     if (plan.entry.find("head"))

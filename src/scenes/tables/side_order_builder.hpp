@@ -15,15 +15,16 @@ namespace ladle {
 /// **Makers**: `A-machine-L` at rest. ("ring") is the ring's offset and ("ringSize") its scale,
 /// ("outlet") where the batch comes out, and ("steam") where steam rises during a run.
 /// `A-glow-L`, where it is drawn, lies over the machine during a run. ("product") replaces the id
-/// that it is ordered by. All pictures of a machine share one frame.
+/// that it is ordered by. All pictures of a machine share one frame. ("frames") names another
+/// base than `A-working`.
 ///
 ///     kind              during a run
 ///     CakeMaker, Oven   A-machine-closed-L
 ///     PieMaker          A-working-L-N in place of the machine. Each bake shows the next three, and
 ///                       the third stays: draw a multiple of three, each third with an open door
-///     SugerCaneMachine, A-working-L-N in place of the machine, once through; the last stays. The
-///     CoffeeMachine,    first two step in whole seconds, so draw three frames at most
-///     HummusMaking
+///     HummusMaking      A-working-L-N in place of the machine, once through; the last stays
+///     SugerCaneMachine, the same, but in steps of whole seconds: draw three frames at most
+///     CoffeeMachine
 ///     Tandoor           A-working-L-N over the machine, once through: the naan as it browns
 ///     Chatti_Lassi      A-working-L-N over the machine, a loop at 10 a second; it stays where it
 ///                       stops: the churn and the whirl. ("batch") is 3
@@ -36,7 +37,7 @@ namespace ladle {
 /// streams the soda's `A-head-L` in the same frame. "nozzles" lists the offsets of the three
 /// glasses in the order they are bought; each is `A-empty-L` with `A-fill-L` rising in it, at
 /// "glassScale". From a glass, "stream" is the offset of the frames `A-stream-L-N`, or of those
-/// that ("streamArt") names, and "ring" that of its ring; ("ringSize"). The milkshake's last frame
+/// that ("frames") names, and "ring" that of its ring; ("ringSize"). The milkshake's last frame
 /// is the still drop after a run. With ("head"), each nozzle has an `A-head` of its own at that
 /// offset. The soda's ("product") is "D1_0".
 ///
