@@ -15,6 +15,13 @@ Clip::Pose flipThrough(std::vector<Sprite> frames) {
     };
 }
 
+Sequence showFrames(Handle<Image> image, std::vector<Sprite> frames, float seconds) {
+    for (const Sprite frame : frames) {
+        image->show(frame);
+        co_await wait(seconds / float(frames.size()));
+    }
+}
+
 Animator::Animator(std::vector<Clip> clips, TimeBase base)
     : clips_(std::move(clips)), base_(base) {}
 

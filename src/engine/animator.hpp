@@ -9,6 +9,8 @@
 
 namespace ladle {
 
+class Image;
+
 /// A named motion of a node and its children.
 struct Clip {
     /// Sets the pose for a phase from 0 to 1.
@@ -24,6 +26,10 @@ struct Clip {
 
 /// A pose that steps the node's image through `frames`, evenly.
 Clip::Pose flipThrough(std::vector<Sprite> frames);
+
+/// Shows each of `frames` once at its native size, evenly over `seconds` of game time. The last
+/// one stays.
+Sequence showFrames(Handle<Image> image, std::vector<Sprite> frames, float seconds);
 
 /// Plays one of its clips at a time on its node, while the node is shown.
 class Animator : public Component {

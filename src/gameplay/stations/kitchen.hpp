@@ -29,6 +29,9 @@ class LessonListener : public Component {
 public:
     virtual void sendIDForTutorial(std::string_view id) = 0;
     virtual void offTutorial() = 0;
+    /// Whether a step that this play can still send makes the station take taps. Only then may a
+    /// newly shown station wait for its lesson.
+    virtual bool willFree(const Node& /*station*/) const { return false; }
 };
 
 /// A lesson's id and the level that it is sent in; level 0 is every level.

@@ -30,6 +30,13 @@ std::vector<Sprite> StationPlan::frames(std::string_view base) const {
     return run;
 }
 
+std::array<std::vector<Sprite>, 3> StationPlan::framesByLevel(std::string_view base) const {
+    const std::string prefix = std::string(base) + "-";
+    if (!findSprite(prefix + "0-0"))
+        return {frames(base), frames(base), frames(base)};
+    return {frames(numbered(prefix, 0)), frames(numbered(prefix, 1)), frames(numbered(prefix, 2))};
+}
+
 Vec2 StationPlan::offset(std::string_view member, Vec2 fallback) const {
     return entry.vec2Or(member, fallback) * Vec2{1, -1};
 }

@@ -32,8 +32,19 @@ struct StationPlan {
     std::array<Sprite, 3> levels(std::string_view base) const;
     /// `base`-0, `base`-1 and so on, as far as they go.
     std::vector<Sprite> frames(std::string_view base) const;
+    /// The runs `base`-0 to `base`-2, by upgrade level. Without them the run `base` serves all.
+    std::array<std::vector<Sprite>, 3> framesByLevel(std::string_view base) const;
     /// A member that holds [right, down] in pixels, as an offset in the node's space.
     Vec2 offset(std::string_view member, Vec2 fallback = {}) const;
+
+    /// The row of a family's table that bears the kind's name, or null.
+    template <class Row, std::size_t count>
+    const Row* rowIn(const Row (&table)[count]) const {
+        for (const Row& row : table)
+            if (row.name == kind)
+                return &row;
+        return nullptr;
+    }
 
     /// Adds the station's behaviour to the node and lists it in the kitchen.
     template <class T, class... Arguments>

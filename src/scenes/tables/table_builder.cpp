@@ -6,6 +6,8 @@
 #include "scenes/tables/plate_builder.hpp"
 #include "scenes/tables/side_order_builder.hpp"
 #include "scenes/tables/station_plan.hpp"
+#include "scenes/tables/stove_builder.hpp"
+#include "scenes/tables/topping_builder.hpp"
 
 #include <algorithm>
 
@@ -27,6 +29,10 @@ constexpr FamilyBuilder families[] = {
     buildPicture,
     buildPlate,
     buildSideOrder,
+    buildRawItem,
+    buildStove,
+    buildTopping,
+    buildToppingHolder,
 };
 
 void buildThing(Kitchen& kitchen, const std::string& group, const Json& entry, std::size_t index) {

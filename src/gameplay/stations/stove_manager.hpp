@@ -1,0 +1,29 @@
+#pragma once
+
+#include "gameplay/stations/stove.hpp"
+
+namespace ladle {
+
+/// Gives each raw copy to the first free stove of the table that cooks it. Reached as
+/// `kitchen().manager<StoveManager>()`.
+class StoveManager : public Component {
+public:
+    explicit StoveManager(Kitchen& kitchen) : kitchen_(&kitchen) {}
+
+    /// The stove that the item would go to now, or null.
+    Stove* stoveFor(Item item) const;
+    bool isAnyOvenisFree() const { return stoveFor(Item::PizzaDoughRaw) != nullptr; }
+
+    /// With no stove free the copy is destroyed.
+    void placeItemOnStove(CookingItem& item);
+    /// Empties the steak and fish stoves.
+    void doFreeStoves();
+
+private:
+    static Sequence resetCover(Handle<Node> cover);
+
+    /// On the same node.
+    Kitchen* kitchen_;
+};
+
+} // namespace ladle

@@ -1,0 +1,109 @@
+#include "scenes/tables/topping_builder.hpp"
+
+#include "kitchen/toppings/timed_toppings.hpp"
+#include "kitchen/toppings/topping_fryer.hpp"
+#include "kitchen/toppings/topping_kinds.hpp"
+#include "scenes/kit.hpp"
+
+namespace ladle {
+
+namespace {
+
+constexpr float lockSide = 40;
+
+Topping::Levels levelsOr(const StationPlan& plan, const std::string& base,
+                         const Topping::Levels& fallback) {
+    return plan.findSprite(base) || plan.findSprite(base + "-0") ? plan.levels(base) : fallback;
+}
+
+std::array<Topping::Levels, 3> setsByDishLevel(const StationPlan& plan, const std::string& base) {
+    const Topping::Levels plain = plan.levels(base);
+    return {plain, levelsOr(plan, base + "-on-1", plain), levelsOr(plan, base + "-on-2", plain)};
+}
+
+Topping::Look lookOf(const StationPlan& plan, const ToppingKind& kind) {
+    const std::string art = plan.art();
+    const bool isPair = !kind.topBun.empty();
+    Topping::Look look{
+        .onCounter = plan.levels(plan.entry.stringOr("body", art + "-tray")),
+        .onPlate = setsByDishLevel(plan, isPair ? art + "-bottom" : art),
+    };
+    if (isPair)
+        look.topBun = setsByDishLevel(plan, art + "-top");
+    Node& place = *plan.node.parent();
+    if (kind.showsLock)
+        look.Lock = kit::icon(place, "kit/lock", {}, lockSide).node();
+    if (plan.entry.find("beside")) {
+        look.Openlatis = place.addChild("Openlatis", plan.offset("besideAt"));
+        look.Openlatis->add<Image>(plan.sprite(plan.art("beside")));
+    }
+    return look;
+}
+
+Cutter::Cut cutOf(const StationPlan& plan) {
+    Cutter::Cut cut{
+        .cutAnimation = plan.framesByLevel(plan.art() + "-cutting"),
+        .onionCutInPlate = plan.levels(plan.art() + "-cut"),
+    };
+    if (plan.entry.find("blade"))
+        cut.blade = plan.node.addChild("Blade", plan.offset("blade")).add<Image>();
+    return cut;
+}
+
+Mixer::Mix mixOf(const StationPlan& plan, const Topping::Look& look) {
+    return {
+        .bowl = levelsOr(plan, plan.art() + "-bowl", look.onCounter),
+        .sauce = plan.levels(plan.art() + "-mixed"),
+        .whisk = plan.levels(plan.art() + "-whisk"),
+    };
+}
+
+ToppingFryer::Basket basketOf(const StationPlan& plan) {
+    const std::string art = plan.art();
+    return {
+        .raw = plan.levels(art + "-raw"),
+        .cooked = plan.levels(art + "-cooked"),
+        .burnt = plan.levels(art + "-burnt"),
+        .TableSprites = plan.levels(art + "-portion"),
+        .timeOfStoveForCook = plan.entry["seconds"].asFloat(),
+        .positionOfItem = plan.node.addChild("positionOfItem", plan.offset("item")),
+        .timer =
+            ProgressRing::addTo(plan.node, plan.offset("ring"), plan.entry.floatOr("ringSize", 1)),
+    };
+}
+
+Topping& addTopping(const StationPlan& plan, const ToppingKind& kind) {
+    const Topping::Look look = lookOf(plan, kind);
+    switch (kind.build) {
+    case ToppingKind::Build::Bun:
+        return plan.add<Bun>(kind, look, levelsOr(plan, plan.art() + "-upgraded", look.onPlate[0]));
+    case ToppingKind::Build::Cutter:
+        return plan.add<Cutter>(kind, look, cutOf(plan));
+    case ToppingKind::Build::Mixer:
+        return plan.add<Mixer>(kind, look, mixOf(plan, look));
+    case ToppingKind::Build::Fryer:
+        return plan.add<ToppingFryer>(kind, look, basketOf(plan));
+    case ToppingKind::Build::Plain:
+        break;
+    }
+    return plan.add<Topping>(kind, look);
+}
+
+} // namespace
+
+bool buildTopping(const StationPlan& plan) {
+    const ToppingKind* kind = plan.rowIn(toppingKinds);
+    if (kind)
+        addTopping(plan, *kind).byDefaultUnlock = plan.entry.boolOr("byDefaultUnlock", false);
+    return kind;
+}
+
+bool buildToppingHolder(const StationPlan& plan) {
+    if (plan.kind != "FriesHolderNew")
+        return false;
+    plan.node.add<Image>(plan.sprite(plan.art() + "-holder"));
+    plan.add<FriesHolderNew>(plan.number);
+    return true;
+}
+
+} // namespace ladle
