@@ -24,9 +24,10 @@ void flash(Image& image, Color color) {
     tween(image).tintTo(color, flashSeconds).tintTo({}, flashSeconds).repeatForever();
 }
 
-void crossFade(Image& raw, Image& cooked, float seconds, float lead) {
-    tween(raw).fadeTo(0, seconds);
-    tween(cooked).fadeTo(1, seconds - lead);
+Tween crossFade(Image& raw, Image& cooked, float seconds, float lead) {
+    // The raw picture lingers, so that the pan never shows through the two.
+    tween(raw).fadeTo(0, seconds).ease(Ease::InQuad);
+    return tween(cooked).fadeTo(1, seconds - lead).ease(Ease::Linear);
 }
 
 Stove::Stove(const StoveKind& kind, int unlockedNumber, const Parts& parts)
@@ -106,6 +107,11 @@ Sequence Stove::waitTillItemCooked() {
 void Stove::showCooking() {
     crossFade(itemOnStove_->rawImage(), itemOnStove_->cookedImage(), timeOfStoveForCook_,
               kind_->fadeLead);
+}
+
+void Stove::onCooked() {
+    if (kind_->hopsWhenCooked)
+        popItem(1);
 }
 
 Sequence Stove::waitTillItemBurnt() {

@@ -39,6 +39,7 @@ struct StoveKind {
     RingScales ring{};
     /// The cooked picture is whole this many seconds before the item is cooked.
     float fadeLead = 1;
+    bool hopsWhenCooked = false;
     /// What the cooked item flashes to while it is left to burn.
     std::optional<Color> burnWarning{};
     /// The ring throbs through the second half of the burning time.
@@ -55,8 +56,8 @@ constexpr Color scorchColor = Color::rgb(0xffaf70);
 
 /// Swings the image's colour to `color` and back to white, once a second, until it is killed.
 void flash(Image& image, Color color);
-/// Fades `raw` out over `seconds`, and `cooked` in `lead` seconds sooner.
-void crossFade(Image& raw, Image& cooked, float seconds, float lead);
+/// Fades `raw` out over `seconds`, and `cooked` in `lead` seconds sooner. Gives the latter fade.
+Tween crossFade(Image& raw, Image& cooked, float seconds, float lead);
 
 /// Cooks one item at a time, and burns it when it is left too long. It owns the item until a
 /// plate or the bin takes it, and passes its own taps on to it.
@@ -113,7 +114,7 @@ protected:
     /// The cooking time starts.
     virtual void showCooking();
     /// The item is cooked.
-    virtual void onCooked() {}
+    virtual void onCooked();
     /// The burning time starts.
     virtual void showBurning(float seconds);
     virtual void showBurnt();

@@ -17,6 +17,7 @@ inline constexpr StoveKind stoveKinds[] = {
         .burningTime = TIMER_OF_BURNING_PATTY_STOVE,
         .lesson = "A1",
         .tutorialLevel = 1,
+        .hopsWhenCooked = true,
     },
     {
         .name = "FishStove",
@@ -29,6 +30,7 @@ inline constexpr StoveKind stoveKinds[] = {
         .placingSound = fryingSound,
         .placingVolume = 0.7f,
         .ring = {.pop = 1.5f, .rest = 1.3f},
+        .hopsWhenCooked = true,
     },
     {
         .name = "ShashlikStove",

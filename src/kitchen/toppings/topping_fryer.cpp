@@ -74,8 +74,7 @@ Sequence ToppingFryer::waitTillItemCooked() {
     const float seconds = basket_.timeOfStoveForCook;
     basket_.timer->open();
     basket_.timer->fillAndHide(seconds);
-    tween(*batch_).fadeTo(0, seconds);
-    tween(*cookedImage_).fadeTo(1, seconds - fadeLead).then([this] {
+    crossFade(*batch_, *cookedImage_, seconds, fadeLead).then([this] {
         flash(*cookedImage_, scorchColor);
     });
     co_await wait(seconds);

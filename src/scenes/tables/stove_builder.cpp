@@ -106,12 +106,8 @@ void addStove(const StationPlan& plan, const StoveKind& kind) {
     plan.node.add<Image>(plan.levels(body).front());
     const Stove::Parts parts = addParts(plan, kind);
     switch (kind.build) {
-    case Build::Plain:
-        plan.add<Stove>(kind, plan.number, parts);
-        break;
-    case Build::Frames:
-        plan.add<FrameStove>(kind, plan.number, parts, framesOf(plan));
-        break;
+    case Build::Plain: plan.add<Stove>(kind, plan.number, parts); break;
+    case Build::Frames: plan.add<FrameStove>(kind, plan.number, parts, framesOf(plan)); break;
     case Build::Dosa:
         plan.add<DosaStove>(kind, plan.number, parts, plan.frames(plan.art() + "-placing"));
         break;
@@ -119,12 +115,8 @@ void addStove(const StationPlan& plan, const StoveKind& kind) {
         plan.add<WaffoleMaker>(kind, plan.number, parts, plan.sprite(body),
                                plan.sprite(body + "-closed"));
         break;
-    case Build::PizzaOven:
-        addPizzaOven(plan, kind, parts);
-        break;
-    case Build::Fryer:
-        plan.add<FriesFryer>(kind, plan.number, parts, plan.levels(body));
-        break;
+    case Build::PizzaOven: addPizzaOven(plan, kind, parts); break;
+    case Build::Fryer: plan.add<FriesFryer>(kind, plan.number, parts, plan.levels(body)); break;
     case Build::Yogurt:
         plan.add<FrozenYougurtMachine>(kind, plan.number, parts, yogurtLookOf(plan, body));
         break;

@@ -26,13 +26,8 @@ bool buildPicture(const StationPlan& plan) {
 }
 
 constexpr FamilyBuilder families[] = {
-    buildPicture,
-    buildPlate,
-    buildSideOrder,
-    buildRawItem,
-    buildStove,
-    buildTopping,
-    buildToppingHolder,
+    buildPicture, buildPlate,   buildSideOrder,     buildRawItem,
+    buildStove,   buildTopping, buildToppingHolder,
 };
 
 void buildThing(Kitchen& kitchen, const std::string& group, const Json& entry, std::size_t index) {

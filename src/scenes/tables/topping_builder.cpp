@@ -77,14 +77,10 @@ Topping& addTopping(const StationPlan& plan, const ToppingKind& kind) {
     switch (kind.build) {
     case ToppingKind::Build::Bun:
         return plan.add<Bun>(kind, look, levelsOr(plan, plan.art() + "-upgraded", look.onPlate[0]));
-    case ToppingKind::Build::Cutter:
-        return plan.add<Cutter>(kind, look, cutOf(plan));
-    case ToppingKind::Build::Mixer:
-        return plan.add<Mixer>(kind, look, mixOf(plan, look));
-    case ToppingKind::Build::Fryer:
-        return plan.add<ToppingFryer>(kind, look, basketOf(plan));
-    case ToppingKind::Build::Plain:
-        break;
+    case ToppingKind::Build::Cutter: return plan.add<Cutter>(kind, look, cutOf(plan));
+    case ToppingKind::Build::Mixer: return plan.add<Mixer>(kind, look, mixOf(plan, look));
+    case ToppingKind::Build::Fryer: return plan.add<ToppingFryer>(kind, look, basketOf(plan));
+    case ToppingKind::Build::Plain: break;
     }
     return plan.add<Topping>(kind, look);
 }
