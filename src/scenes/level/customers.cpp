@@ -39,7 +39,7 @@ Node& buildCoinShower(Node& parent) {
     shower.add<Particles>(ParticleStyle{.sprites = {sprite("kit/coin")},
                                         .count = 9,
                                         .spread = 110,
-                                        .speed = 330,
+                                        .speed = 420,
                                         .gravity = 760,
                                         .startScale = 0.5f,
                                         .endScale = 0.35f,
@@ -51,7 +51,7 @@ PaymentEffects& buildPaymentEffects(Node& parent, Node& targetDisplay) {
     auto& effects = parent.add<PaymentEffects>();
     effects.coinsParticles = buildCoinShower(parent);
     effects.coinsText =
-        kit::label(parent, "", {}, {140, 56}, kit::outlined(42, kit::palette::gold));
+        kit::label(parent, "", {}, {140, 56}, kit::outlined(42));
     effects.targetedImage = kit::icon(parent, "kit/coin", {}, 52);
     kit::icon(effects.targetedImage->node(), "kit/particle-sparkle", {18, 18}, 34);
     effects.targetDisplay = targetDisplay;

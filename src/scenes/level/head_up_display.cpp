@@ -33,7 +33,7 @@ TargetedScript& buildTarget(Node& parent) {
     target.fillBar = kit::progressBar(pill, {16, 1}, {274, 30});
     const kit::Pen pen = kit::outlined(22);
     target.targetCurrentText = kit::label(pill, "", {-45, 1}, {110, 30}, pen.right());
-    target.targetTotalText = kit::label(pill, "", {65, 1}, {110, 30}, pen.left());
+    target.targetTotalText = kit::label(pill, "", {62, 1}, {110, 30}, pen.left());
     target.targetedIcon = kit::icon(pill, "kit/coin", {-145, 0}, 62);
     target.sideTargetImage = kit::icon(pill, "kit/no-burn", {200, 0}, 58);
     target.sideTargetImage->sprite = nullptr;

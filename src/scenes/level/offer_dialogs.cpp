@@ -13,7 +13,7 @@ void buildOffer(Node& parent, ExtensionOffer& offer) {
     offer.warningDialogue = kit::dialog(parent, "WarningDialogue", "", {620, 440}, gentlePop);
     Node& panel = offer.warningDialogue->panel();
     kit::sunburst(panel, {0, 76}, 250);
-    offer.imageOfAlertDialogue = kit::icon(panel, "kit/clock", {0, 76}, 120);
+    offer.imageOfAlertDialogue = kit::icon(panel, "kit/clock", {0, 76}, 132);
     offer.warningHeading = kit::title(panel, "Out of Time!", {0, 208}, 500);
     offer.warningdialogueText =
         kit::text(panel, "Want 40 Seconds More?", {0, -42}, {520, 84}, kit::ink(32));

@@ -16,12 +16,12 @@ constexpr float chefX = -210;
 constexpr float figuresX = 122;
 constexpr float figuresWidth = 380;
 
-std::vector<Handle<Node>> buildWayOut(Node& panel, GameComplete& result) {
+std::vector<Handle<Node>> buildWayOut(Node& panel, GameComplete& result, std::string_view onward) {
     const float y = 84 - panel.size.y / 2;
     return {kit::iconButton(
                 panel, "clickOnHome", "kit/home", {-135, y}, [&result] { result.clickOnHome(); },
                 kit::Tone::Blue, 76),
-            kit::iconTextButton(panel, "clickOnNext", "kit/play", "Next", {50, y},
+            kit::iconTextButton(panel, "clickOnNext", "kit/play", onward, {50, y},
                                 [&result] { result.clickOnNext(); }, kit::Tone::Green, {250, 76})};
 }
 
@@ -61,7 +61,7 @@ void buildWon(Node& parent, GameComplete& result) {
     view.gemsText = buildRewardRow(panel, 1, "kit/gem", "Gems");
     view.keyText = buildRewardRow(panel, 2, "kit/key", "Keys");
     view.comboText = buildRewardRow(panel, 3, "level/combo-back", "Combo Bonus");
-    view.nextButtons = buildWayOut(panel, result);
+    view.nextButtons = buildWayOut(panel, result, "Next");
     for (const Handle<Node>& button : view.nextButtons)
         button->setActive(false);
     kit::confetti(dialog.node(), {0, 120});
@@ -85,11 +85,11 @@ void buildFailed(Node& parent, GameComplete& result) {
     Node& score = kit::well(panel, {figuresX, 46}, {figuresWidth, 96});
     view.targetImageOnLevelFail = kit::icon(score, "kit/coin", {-136, 0}, 70);
     view.progressText =
-        kit::label(score, "", {-30, 0}, {124, 60}, kit::ink(44, kit::palette::red).right());
-    view.targetText = kit::label(score, "", {105, 0}, {140, 60}, kit::ink(44).left());
+        kit::label(score, "", {-30, 0}, {124, 60}, kit::ink(44).right());
+    view.targetText = kit::label(score, "", {105, 0}, {140, 60}, kit::ink(44, kit::palette::softInk).left());
     for (int number = 1; number < std::ssize(GameConstants::sideTargetText); ++number)
         view.sideTarget.emplace_back(buildSideTargetRow(panel, number));
-    buildWayOut(panel, result);
+    buildWayOut(panel, result, "Continue");
 }
 
 void buildRate(Node& parent, RatePrompt& prompt) {
