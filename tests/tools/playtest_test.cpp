@@ -1,6 +1,7 @@
 #include "engine/engine.hpp"
 #include "engine/stage.hpp"
 #include "playtest/commands.hpp"
+#include "playtest/map_route.hpp"
 #include "scenes/kit.hpp"
 #include "services/custom_analytics.hpp"
 #include "support/app_test.hpp"
@@ -104,6 +105,22 @@ TEST_F(Playtest, AMonkeyReplaysExactlyFromItsSeed) {
         return std::tuple(run("look"), run("events"), wallClock().unixMilliseconds());
     };
     EXPECT_EQ(play(), play());
+}
+
+TEST_F(Playtest, StatusFollowsALevelThatNobodyCooksFor) {
+    run("map");
+    EXPECT_TRUE(run("status").contains("error"));
+    const int energy = run("get TotalEnergyOfTheGame")["value"];
+    enterLevel(game(), 1);
+    run("wait 6");
+    const Answer early = run("status");
+    EXPECT_EQ(early["sub"], 1);
+    EXPECT_TRUE(early["result"].is_null());
+    EXPECT_EQ(early["customers"].at(0)["waiting"], true);
+
+    EXPECT_TRUE(game().waitUntil([&] { return run("status")["result"] == "offer"; }, 600));
+    EXPECT_FALSE(run("map").contains("error"));
+    EXPECT_EQ(run("get TotalEnergyOfTheGame")["value"], energy - 1);
 }
 
 TEST(PlaytestProgram, AnswersALineForEachCommandAndFailsIfOneDid) {

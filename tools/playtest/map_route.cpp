@@ -29,6 +29,8 @@ constexpr std::string_view interruptions[] = {
 constexpr std::string_view waysBack[] = {
     "clickOnHome",
     "clickOnNext",
+    "clickOnNoButtonOdWarningDialogue",
+    "clickOnCrossButtonOfShop",
     "clickOnPlayOn",
     "clickOnPlayButton",
     "closeEnergyDialogue",

@@ -18,8 +18,8 @@ struct Layout {
 };
 
 constexpr std::array<Layout, LevelData::mostDishesInAnOrder> layouts{{
-    {"level/bubble-0", 0.7f, 0, 0.64f},
-    {"level/bubble-1", 0.68f, 90, 1.08f},
+    {"level/bubble-0", 0.67f, 0, 0.64f},
+    {"level/bubble-1", 0.67f, 90, 1.08f},
     {"level/bubble-2", 0.6f, 75, 1.32f},
 }};
 

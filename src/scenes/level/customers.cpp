@@ -50,8 +50,7 @@ Node& buildCoinShower(Node& parent) {
 PaymentEffects& buildPaymentEffects(Node& parent, Node& targetDisplay) {
     auto& effects = parent.add<PaymentEffects>();
     effects.coinsParticles = buildCoinShower(parent);
-    effects.coinsText =
-        kit::label(parent, "", {}, {140, 56}, kit::outlined(42));
+    effects.coinsText = kit::label(parent, "", {}, {140, 56}, kit::outlined(42));
     effects.targetedImage = kit::icon(parent, "kit/coin", {}, 52);
     kit::icon(effects.targetedImage->node(), "kit/particle-sparkle", {18, 18}, 34);
     effects.targetDisplay = targetDisplay;

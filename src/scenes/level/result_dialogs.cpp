@@ -84,9 +84,9 @@ void buildFailed(Node& parent, GameComplete& result) {
     view.levelText = kit::label(panel, "", {figuresX, 130}, {figuresWidth, 46}, kit::ink(34));
     Node& score = kit::well(panel, {figuresX, 46}, {figuresWidth, 96});
     view.targetImageOnLevelFail = kit::icon(score, "kit/coin", {-136, 0}, 70);
-    view.progressText =
-        kit::label(score, "", {-30, 0}, {124, 60}, kit::ink(44).right());
-    view.targetText = kit::label(score, "", {105, 0}, {140, 60}, kit::ink(44, kit::palette::softInk).left());
+    view.progressText = kit::label(score, "", {-30, 0}, {124, 60}, kit::ink(44).right());
+    view.targetText =
+        kit::label(score, "", {105, 0}, {140, 60}, kit::ink(44, kit::palette::softInk).left());
     for (int number = 1; number < std::ssize(GameConstants::sideTargetText); ++number)
         view.sideTarget.emplace_back(buildSideTargetRow(panel, number));
     buildWayOut(panel, result, "Continue");
