@@ -43,12 +43,13 @@ void buildLoadingScreens(Node& scene, MainMenuUI& ui) {
     starter.fillLoadingImage = burger.bar;
 }
 
-/// The scene is drawn once before its first step opens the map; this hides that frame.
+/// The scene is drawn once before its first step opens the map; this hides that frame, and
+/// keeps taps off it.
 void buildFadeIn(Node& scene) {
     Node& veil = kit::shade(scene, "FadeIn", kit::palette::cream);
-    veil.takesTaps = false;
     const auto fade = [](Node& node, float phase) {
         node.opacity = 1 - phase;
+        node.takesTaps = phase == 0;
         node.setActive(phase < 1);
     };
     std::vector<Clip> clips{

@@ -9,7 +9,7 @@
 namespace ladle {
 namespace {
 
-constexpr float titleX = 210;
+constexpr float titleX = 200;
 
 void addStreet(Node& parent, const MapLayout::World& world) {
     const std::array<MapLayout::Prop, 10> props{{{"house-1", 70},
@@ -28,9 +28,10 @@ void addStreet(Node& parent, const MapLayout::World& world) {
 }
 
 void addTitle(Node& parent) {
-    Node& title = parent.addChild("Title", {titleX, 50});
+    Node& title = parent.addChild("Title", {titleX, 62});
+    title.setScale(0.88f);
     kit::sunburst(title, {0, 130}, 420);
-    kit::picture(title, "menu/emblem", {0, 140});
+    kit::picture(title, "menu/emblem", {0, 152});
     kit::picture(title, "menu/title-ribbon");
     kit::text(title, "Ladle Lane", {0, 12}, {540, 104}, kit::outlined(84));
     motions::bob(title, 4, 4);

@@ -9,7 +9,7 @@ namespace ladle {
 namespace {
 
 constexpr std::array<Vec2, 3> starPlaces{{{-29, -37}, {0, -45}, {29, -37}}};
-constexpr Vec2 keyPlace{38, 34};
+constexpr Vec2 keyPlace{42, 42};
 constexpr Vec2 keyFlight{0, 420};
 
 void addHighlight(Level& stone) {

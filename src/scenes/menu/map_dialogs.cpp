@@ -4,6 +4,7 @@
 #include "gameplay/map/level_manager.hpp"
 #include "scenes/kit.hpp"
 #include "scenes/menu/menu_screens.hpp"
+#include "scenes/menu/street.hpp"
 
 namespace ladle {
 namespace {
@@ -41,7 +42,9 @@ void addPostcard(Node& card, const MapLayout::World& world) {
     view.clipsChildren = true;
     kit::picture(view, world.sprite("sky"), {}, {520, 166});
     kit::icon(view, world.sprite("ground"), {0, -146}, 261);
-    kit::icon(view, world.sprite(world.restaurants.front().building), {0, 0}, 200);
+    Node& building = street::addBuilding(view, world, world.restaurants.front(), 0);
+    building.position = {};
+    building.setScale(0.45f);
 }
 
 void addWorldCard(Dialog& chooser, const MenuParts& menu, std::size_t number) {
@@ -56,6 +59,8 @@ void addWorldCard(Dialog& chooser, const MenuParts& menu, std::size_t number) {
     });
     addPostcard(card, world);
     kit::text(card, world.name, {0, -62}, {208, 42}, kit::ink(25));
+    if (world.keys() == 0)
+        return;
     kit::icon(card, "kit/key", {-24, -106}, 40);
     kit::label(card, std::to_string(world.keys()), {42, -106}, {80, 40}, kit::ink(28).left());
 }
@@ -76,7 +81,7 @@ void buildMapDialogs(Node& parent, const MenuParts& menu) {
     LevelManager& map = menu.map;
     map.GlobeNotificationAfterUnlocking41Level = addWorldChooser(parent, menu);
     map.GlobeNotificationBeforeUnlocking41Level =
-        addNotice(parent, "WorldsNotice", "Worlds", "kit/globe", "ClosePanel",
+        addNotice(parent, "WorldsNotice", "Worlds", "menu/worlds", "ClosePanel",
                   [&map](Dialog& notice) { closePanel(map, notice); });
     addMessage(*map.GlobeNotificationBeforeUnlocking41Level,
                "More worlds await! Reach level 11 to take a look.");

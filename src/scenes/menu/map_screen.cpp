@@ -20,7 +20,6 @@ using street::stride;
 constexpr float gateWidth = 2 * stride;
 /// Before the first stone of a world that has a way back, and after every world's last one.
 constexpr float signWidth = 2 * stride;
-constexpr float landmarkX = 110;
 /// The column of buttons on the left edge, from the top down.
 constexpr Vec2 firstSideButton{-596, 240};
 constexpr Vec2 sideButtonStep{0, -76};
@@ -106,7 +105,6 @@ private:
     }
 
     Node& addExit() {
-        street::addProp(scenery_, world_, {"landmark", x_ + landmarkX});
         if (number_ + 1 == menu_.layout.worlds.size()) {
             x_ += signWidth;
             return scenery_;
@@ -115,6 +113,7 @@ private:
         Node& sign = addSign(number_ + 1, x_ + stride / 2);
         sign.setActive(false);
         menu_.map.level.back()->newWorldButton = sign;
+        street::addProp(scenery_, world_, {"landmark", x_ + stride * 0.75f});
         x_ += signWidth;
         return exit;
     }
@@ -181,7 +180,7 @@ void buildMapScreen(Node& parent, const MenuParts& menu) {
     Node& column = parent.addChild("SideButtons");
     addSideButton(column, "clickOnHomeButton", "kit/home",
                   [&ui = menu.ui] { ui.clickOnHomeButton(); });
-    addSideButton(column, "show41LevelNotification", "kit/globe", [&map = menu.map] {
+    addSideButton(column, "show41LevelNotification", "menu/worlds", [&map = menu.map] {
         buttonSound.play();
         map.show41LevelNotification();
     });

@@ -8,11 +8,11 @@ namespace {
 
 constexpr Dialog::Pop targetPop{.peak = 0.9f, .seconds = 0.2f, .rest = 0.7f};
 constexpr Vec2 panelSize{780, 560};
-constexpr float starsY = 170;
+constexpr float starsY = 174;
 constexpr float starStep = 170;
-constexpr float tilesY = 52;
-constexpr float tileHeight = 96;
-constexpr float playY = -196;
+constexpr float tilesY = 50;
+constexpr float tileHeight = 116;
+constexpr float playY = -198;
 
 void addHeading(Node& panel, TargetScreen& details) {
     Label& word = kit::title(panel, "Level", {0, panelSize.y / 2 - 5});
@@ -36,17 +36,19 @@ void addStars(Node& panel, TargetScreen& details) {
     }
 }
 
-TargetScreen::Tile addTile(Node& panel, std::string_view icon, float width, kit::Pen pen) {
+TargetScreen::Tile addTile(Node& panel, std::string_view heading, std::string_view icon,
+                           float width = 200, float textSize = 40) {
     Node& tile = kit::well(panel, {0, tilesY}, {width, tileHeight});
-    return {kit::picture(tile, icon, {48 - width / 2, 0}),
-            kit::label(tile, "", {36, 0}, {width - 96, tileHeight - 16}, pen)};
+    kit::text(tile, heading, {0, 38}, {width - 24, 28}, kit::ink(20, kit::palette::softInk));
+    return {kit::picture(tile, icon, {48 - width / 2, -14}),
+            kit::label(tile, "", {36, -14}, {width - 96, 68}, kit::ink(textSize))};
 }
 
 void addTiles(Node& panel, TargetScreen& details) {
-    details.target = addTile(panel, "kit/coin", 200, kit::ink(40));
-    details.timer = addTile(panel, "kit/clock", 200, kit::ink(40));
-    details.customers = addTile(panel, "kit/customer", 200, kit::ink(40));
-    details.sideTarget = addTile(panel, "kit/no-burn", 270, kit::ink(21));
+    details.target = addTile(panel, "Goal", "kit/coin");
+    details.timer = addTile(panel, "Time", "kit/clock");
+    details.customers = addTile(panel, "Customers", "kit/customer");
+    details.sideTarget = addTile(panel, "Rule", "kit/no-burn", 280, 20);
 }
 
 /// The bubble covers the stars until it is tapped.
