@@ -60,6 +60,8 @@ CookingItem& CookingItem::makeCopy() const {
     Node& made = node().parent()->addChild(node().name + "Copy", node().position);
     made.setScale(newCopyScale);
     CookingItem& copy = made.add<CookingItem>(*this);
+    // Its stove passes taps on, so locking the stove locks the item too.
+    made.takesTaps = false;
     copy.isClickable = false;
     copy.priceOfItem = kind_->price.get();
     copy.rawImage().show(pictures_.raw);
@@ -90,7 +92,6 @@ void CookingItem::doFreeStove() {
 void CookingItem::leaveStoveAs(Sprite picture) {
     doFreeStove();
     isCooked = false;
-    node().takesTaps = false;
     node().destroyChildren();
     killTweens(node());
     killTweens(rawImage());
@@ -100,7 +101,6 @@ void CookingItem::leaveStoveAs(Sprite picture) {
 
 void throwInBin(Node& waste, Kitchen& kitchen, float seconds) {
     trashSound.play();
-    waste.takesTaps = false;
     waste.setParent(kitchen.node());
     tween(waste).moveTo(kitchen.bin->worldPosition(), seconds).then([&waste, &kitchen] {
         kitchen.itemIsInBin();

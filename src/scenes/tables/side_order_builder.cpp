@@ -68,22 +68,6 @@ ProgressRing& addRing(const StationPlan& plan, Node& parent, Vec2 from = {}) {
                                plan.entry.floatOr("ringSize", 1));
 }
 
-Node& addSteam(Node& parent, Vec2 at) {
-    Node& steam = parent.addChild("Steam", at);
-    steam.add<Particles>(ParticleStyle{
-        .sprites = {sprite("level/steam")},
-        .count = 3,
-        .lifetime = 1.4f,
-        .loops = true,
-        .area = {40, 6},
-        .spread = 20,
-        .speed = 44,
-        .startScale = 0.5f,
-        .endScale = 0.9f,
-    });
-    return steam;
-}
-
 void addCoaster(const StationPlan& plan) {
     Node& place = *plan.node.parent();
     const float unscaled = 1 / place.scale.x;
@@ -119,7 +103,7 @@ Maker::Look drawMaker(const StationPlan& plan, const MakerKind& kind) {
         look.glows = plan.levels(glow);
     }
     if (plan.entry.find("steam"))
-        look.steam = addSteam(plan.node, plan.offset("steam"));
+        look.steam = addSmoke(plan.node, plan.offset("steam"));
     look.ring = addRing(plan, plan.node);
     return look;
 }
@@ -245,7 +229,7 @@ void buildGlassOneTouch(const StationPlan& plan) {
 }
 
 void buildCheckForFries(const StationPlan& plan) {
-    plan.node.add<CheckForFries>(addSteam(plan.node, {}));
+    plan.node.add<CheckForFries>(addSmoke(plan.node, {}));
 }
 
 void buildCupCakes(const StationPlan& plan) {

@@ -1,5 +1,6 @@
 #include "scenes/tables/station_plan.hpp"
 
+#include "engine/particles.hpp"
 #include "engine/store.hpp"
 
 namespace ladle {
@@ -39,6 +40,22 @@ std::array<std::vector<Sprite>, 3> StationPlan::framesByLevel(std::string_view b
 
 Vec2 StationPlan::offset(std::string_view member, Vec2 fallback) const {
     return entry.vec2Or(member, fallback) * Vec2{1, -1};
+}
+
+Node& addSmoke(Node& parent, Vec2 at, std::string_view puff) {
+    Node& smoke = parent.addChild("Smoke", at);
+    smoke.add<Particles>(ParticleStyle{
+        .sprites = {sprite(puff)},
+        .count = 2,
+        .lifetime = 1.6f,
+        .loops = true,
+        .area = {28, 4},
+        .spread = 16,
+        .speed = 34,
+        .startScale = 0.5f,
+        .endScale = 0.9f,
+    });
+    return smoke;
 }
 
 } // namespace ladle

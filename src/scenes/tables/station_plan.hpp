@@ -55,6 +55,9 @@ struct StationPlan {
     }
 };
 
+/// Puffs that keep rising from `at` while the node is shown.
+Node& addSmoke(Node& parent, Vec2 at, std::string_view puff = "level/steam");
+
 /// Builds the station, and returns true, when the plan's kind is one of its family.
 using FamilyBuilder = bool (*)(const StationPlan& plan);
 

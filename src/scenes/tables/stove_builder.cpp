@@ -35,23 +35,6 @@ Node* addOptionalPart(const StationPlan& plan, const std::string& member, bool s
                     plan.sprite(plan.art(member)), shown);
 }
 
-Node& addSmoke(const StationPlan& plan, std::string_view picture, int puffs) {
-    Node& smoke = plan.node.addChild("Smoke", plan.offset("item") + smokeAboveItem);
-    smoke.setActive(false);
-    smoke.add<Particles>(ParticleStyle{
-        .sprites = {sprite(picture)},
-        .count = puffs,
-        .lifetime = 1.6f,
-        .loops = true,
-        .area = {24, 4},
-        .spread = 16,
-        .speed = 30,
-        .startScale = 0.5f,
-        .endScale = 0.85f,
-    });
-    return smoke;
-}
-
 Stove::Parts addParts(const StationPlan& plan, const StoveKind& kind) {
     Stove::Parts parts;
     parts.shownWhenUnlocked = addOptionalPart(plan, "flame", false);
@@ -60,8 +43,11 @@ Stove::Parts addParts(const StationPlan& plan, const StoveKind& kind) {
     parts.LidForCooking = addOptionalPart(plan, "lid", false);
     parts.cover = addOptionalPart(plan, "cover", true);
     if (kind.build != Build::Yogurt) {
-        parts.cookingSmoke = addSmoke(plan, "level/steam", 2);
-        parts.burntSmoke = addSmoke(plan, "level/smoke", 3);
+        const Vec2 at = plan.offset("item") + smokeAboveItem;
+        parts.cookingSmoke = addSmoke(plan.node, at);
+        parts.burntSmoke = addSmoke(plan.node, at, "level/smoke");
+        parts.cookingSmoke->setActive(false);
+        parts.burntSmoke->setActive(false);
     }
     parts.lockOfStove = kit::icon(plan.node, "kit/lock", plan.offset("item"), lockSide).node();
     parts.lockOfStove->setActive(false);
