@@ -27,7 +27,6 @@ constexpr std::string_view interruptions[] = {
 
 /// What leads back to the map from the other screens and dialogs.
 constexpr std::string_view waysBack[] = {
-    "clickOnNoButtonOdWarningDialogue",
     "clickOnHome",
     "clickOnNext",
     "clickOnNoButtonOdWarningDialogue",
