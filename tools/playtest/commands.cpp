@@ -8,7 +8,8 @@
 namespace ladle::playtest {
 namespace {
 
-constexpr std::array tables{actingCommands, observingCommands, mapCommands, statusCommands};
+constexpr std::array tables{actingCommands, observingCommands, mapCommands, statusCommands,
+                            campaignCommands};
 
 const Command& commandNamed(const std::string& name) {
     for (const auto table : tables)

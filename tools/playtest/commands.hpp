@@ -30,6 +30,8 @@ std::span<const Command> observingCommands();
 std::span<const Command> statusCommands();
 /// The way to the level map.
 std::span<const Command> mapCommands();
+/// The cook at work.
+std::span<const Command> campaignCommands();
 
 /// Runs a line, and answers `{"error": ...}` when that fails. A blank line answers null.
 Answer runCommand(Driver& game, std::string_view line);

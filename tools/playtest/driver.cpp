@@ -123,6 +123,7 @@ void Driver::step() {
     enterGame([this] {
         clock_.advance(stepSeconds);
         ++cost_.steps;
+        ++stepsPlayed_;
         cost_.stepMicros += microsOf([this] { app_->step(stepSeconds); });
         if (options_.window) {
             if (window().poll().closed)

@@ -72,6 +72,8 @@ public:
 
     void step();
     Cost wait(double seconds);
+    /// The length of all steps so far, over all restarts.
+    double secondsPlayed() const { return double(stepsPlayed_) * stepSeconds; }
     /// Steps until `done()`; false when that has not come about within `seconds`.
     template <class Condition>
     bool waitUntil(Condition done, double seconds) {
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<Window> window_;
     State state_ = State::Ended;
     std::uint64_t lives_ = 0;
+    std::int64_t stepsPlayed_ = 0;
     Cost cost_;
 };
 

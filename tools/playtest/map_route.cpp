@@ -23,13 +23,12 @@ constexpr std::string_view playButton = "clickOnPlayButtonOfTargetScreen";
 constexpr std::string_view interruptions[] = {
     "SetLanguge", // The first of them is English.
     "clickOnNotNow",
+    "clickOnNoButtonOdWarningDialogue",
 };
 
 /// What leads back to the map from the other screens and dialogs.
 constexpr std::string_view waysBack[] = {
     "clickOnHome",
-    "clickOnNext",
-    "clickOnNoButtonOdWarningDialogue",
     "clickOnCrossButtonOfShop",
     "clickOnPlayOn",
     "clickOnPlayButton",
@@ -40,16 +39,16 @@ constexpr std::string_view waysBack[] = {
     "ClosePanel",
 };
 
-bool canTap(std::string_view name) {
-    const Node* node = findShown(name);
-    return node && !stage().isLoading() && isTappable(*node);
-}
-
 bool tapFirstOf(Driver& game, std::span<const std::string_view> names) {
-    const auto name = std::ranges::find_if(names, canTap);
-    if (name != names.end())
-        game.tap(*name);
-    return name != names.end();
+    const std::vector<Node*> shown = shownNodes();
+    for (const std::string_view name : names) {
+        const auto node = std::ranges::find(shown, name, &Node::name);
+        if (node != shown.end() && isTappable(**node)) {
+            game.tap(**node);
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Lets time pass, tapping interruptions and `alsoTap` away, until `arrived()`.
@@ -111,6 +110,10 @@ constexpr Command commands[] = {
 };
 
 } // namespace
+
+bool tapInterruption(Driver& game) {
+    return tapFirstOf(game, interruptions);
+}
 
 bool isAtMap() {
     return canTap("clickOnHomeButton");

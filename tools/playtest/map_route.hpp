@@ -6,6 +6,8 @@
 /// throws `CommandError` when it gets stuck.
 namespace ladle::playtest {
 
+/// Declines or closes one thing that has come up unasked, if there is any.
+bool tapInterruption(Driver& game);
 /// Whether the map is showing, with nothing over it.
 bool isAtMap();
 /// Taps through whatever stands before the map. It does not leave a level that is being played.

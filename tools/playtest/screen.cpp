@@ -56,4 +56,9 @@ bool isTappable(const Node& node) {
     return node.get<Tappable>() && takerAt(node.worldBounds().center) == &node;
 }
 
+bool canTap(std::string_view name) {
+    const Node* node = findShown(name);
+    return node && isTappable(*node);
+}
+
 } // namespace ladle::playtest

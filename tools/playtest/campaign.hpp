@@ -1,0 +1,36 @@
+#pragma once
+
+#include "playtest/driver.hpp"
+
+#include <set>
+
+namespace ladle::playtest {
+
+/// Stores what all earlier levels would have left, but no cards and no currency, and starts the
+/// sub-level (from 1) through the map. Returns at the level's first step.
+void startLevel(Driver& game, int level, int sub);
+
+/// Lets the cook play the level in play to its result dialog, with at most one tap every `pace`
+/// seconds, or until `seconds` have passed. Gives the products that were ordered.
+std::set<std::string> cookLevel(Driver& game, double pace, std::optional<double> seconds = {});
+
+struct Campaign {
+    struct Play {
+        int level;
+        /// From 1.
+        int sub;
+        int progress;
+        bool won;
+    };
+
+    /// In order. Only the last can be lost.
+    std::vector<Play> plays;
+    std::set<std::string> ordered;
+};
+
+/// Lets the cook play every sub-level of those levels that is not yet won, buying cards with the
+/// coins it earns, up to its first loss. A first level that is out of reach is opened as by
+/// `startLevel`.
+Campaign playCampaign(Driver& game, int firstLevel, int lastLevel, double pace);
+
+} // namespace ladle::playtest
