@@ -154,6 +154,9 @@ std::set<std::string> cookLevel(Driver& game, double pace, std::optional<double>
 Campaign playCampaign(Driver& game, int firstLevel, int lastLevel, double pace) {
     if (firstLevel > 1 && !isLevelReached(firstLevel))
         skipTo(game, firstLevel, 1);
+    else if (const GameManager* unfinished = levelInPlay();
+             unfinished && !unfinished->isGameCompleted())
+        game.restart();
     Campaign run;
     for (int level = firstLevel; level <= lastLevel; ++level)
         while (subLevelsWon(level) < ItemsEconomy::instance->campaignSize.subLevels)
