@@ -160,6 +160,12 @@ inline constexpr std::string_view upgradeHummusMaking = "UPGRADE_HUMMUS_MAKING_"
 
 // How many portions the hummus maker makes at once; takes no number.
 inline constexpr std::string_view upgradeHummusMakingCount = "UPGRADE_HUMMUS_MAKING_COUNT";
+// How often the price of hummus was raised, which chooses its picture; takes no number.
+inline constexpr std::string_view hummasUpdateCounter = "hummasUpdateCounter";
+
+// 1 once the upgrade screen was opened; with a level's number, once that level hinted at it.
+inline constexpr std::string_view isUpgradeClickedTutorialPlayed = "isUpgradeClickedTutorialPlayed";
+inline constexpr std::string_view isThisLEvelUpgradeClicked = "isThisLEvelUpgradeClicked";
 
 // Ingredients and toppings. Followed by a step: 1 once that step is bought.
 inline constexpr std::string_view unlockTomato = "UNLOCK_TOMATO_";

@@ -80,6 +80,7 @@ void buildMainMenuScene(Node& scene) {
     buildTopBar(topBar, menu);
     buildLanguageDialog(dialogs, menu);
     buildTargetScreen(dialogs, menu);
+    buildUpgradeScreen(screens, menu);
     buildMapDialogs(dialogs, menu);
     buildEnergyDialog(dialogs, menu);
     buildExitDialog(dialogs, menu);

@@ -37,6 +37,7 @@ constexpr std::string_view waysBack[] = {
     "clickOnCrossButtonOfDialogue",
     "clickOnOkbuttonOfFindJob",
     "ClosePanel",
+    "clickOnContineuButton",
 };
 
 bool tapFirstOf(Driver& game, std::span<const std::string_view> names) {
@@ -66,11 +67,6 @@ void travel(Driver& game, std::string_view goal, Condition arrived,
                                    game.isRunning()
                                        ? fmt::format("{}", fmt::join(shownTexts(), " | "))
                                        : "nothing, as the game has quit"));
-}
-
-void tapWhenReady(Driver& game, std::string_view name) {
-    travel(game, name, [name] { return canTap(name); });
-    game.tap(name);
 }
 
 const Level& stoneOf(int level) {
@@ -113,6 +109,11 @@ constexpr Command commands[] = {
 
 bool tapInterruption(Driver& game) {
     return tapFirstOf(game, interruptions);
+}
+
+void tapWhenReady(Driver& game, std::string_view name, int index) {
+    travel(game, name, [name, index] { return canTap(name, index); });
+    game.tap(name, index);
 }
 
 bool isAtMap() {

@@ -56,8 +56,8 @@ bool isTappable(const Node& node) {
     return node.get<Tappable>() && takerAt(node.worldBounds().center) == &node;
 }
 
-bool canTap(std::string_view name) {
-    const Node* node = findShown(name);
+bool canTap(std::string_view name, int index) {
+    const Node* node = findShown(name, index);
     return node && isTappable(*node);
 }
 

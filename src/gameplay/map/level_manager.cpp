@@ -12,6 +12,7 @@
 #include "gameplay/map/level.hpp"
 #include "gameplay/map/progress.hpp"
 #include "gameplay/map/target_screen.hpp"
+#include "gameplay/map/upgrade_screen.hpp"
 
 #include <fmt/core.h>
 
@@ -46,10 +47,10 @@ void LevelManager::changeScrollValue(const Level& stone) {
     scrolViews.at(stone.scrolViewNumber)->setFraction(stone.valueOfScroll);
 }
 
-void LevelManager::LoadingScreen(int levelNumber) {
+void LevelManager::LoadingScreen(int levelDone) {
     if (std::exchange(isPressed_, true))
         return;
-    store().setInt(levelReachedKey(levelNumber + 1), 1);
+    store().setInt(levelReachedKey(levelDone + 1), 1);
     playAnimationsOfLevel();
 }
 
@@ -58,10 +59,12 @@ void LevelManager::LoadLevel(std::string_view levelName) {
 }
 
 void LevelManager::showTargetScreen() {
+    levelNumber = ItemsEconomy::instance->levelNumber;
     targetDetails->show(*ItemsEconomy::instance);
+    upgradeButton->setActive(false);
     buttonSound.play();
     popUpSound.play();
-    targetScreen->open();
+    targetScreen->open([this] { offerUpgrades(); });
     burst_.stop();
     burst_ = start(burst());
 }
@@ -84,6 +87,7 @@ void LevelManager::clickOnShowTargetContent() {
 
 void LevelManager::clickOnPlayButtonOfTargetScreen() {
     targetScreen->freeze();
+    upgradeItemManager->upgradeAllITemStatus();
     buttonSound.play();
     start(loadSelectedLevel());
 }

@@ -13,6 +13,7 @@ class Label;
 class Level;
 class ScrollView;
 class TargetScreen;
+class UpgradeScreen;
 
 /// What the map needs of the main menu around it.
 class MapHost : public Component {
@@ -29,7 +30,17 @@ class LevelManager : public Component {
 public:
     static inline Handle<LevelManager> instance;
 
+    /// A restaurant's own button for its upgrade window, and the level from which it works.
+    struct UpgradeBoard {
+        int table;
+        int fromLevel;
+    };
+    static constexpr UpgradeBoard burgerHouseBoard{1, 3};
+    static constexpr UpgradeBoard trattoriaBoard{2, 11};
+    static constexpr UpgradeBoard dessertBarBoard{3, 81};
+
     Handle<MapHost> mainMenu;
+    Handle<UpgradeScreen> upgradeItemManager;
     /// In the order of their numbers.
     std::vector<Handle<Level>> level;
     /// One for each world. A view's parent is its whole world.
@@ -42,6 +53,9 @@ public:
     /// The bubble that spells the task out.
     Handle<Node> targetContent;
     Handle<Node> ParticleSystem;
+    Handle<Node> upgradeButton;
+    /// The level that the target screen showed last; 0 before the first.
+    int levelNumber = 0;
 
     Handle<Dialog> informationDialogue;
     Handle<Label> informationDialogueText;
@@ -56,8 +70,8 @@ public:
     void activeScrolView(std::size_t scrolViewNumber);
     /// Scrolls the stone's world to the stone.
     void changeScrollValue(const Level& stone);
-    /// Once in the map's life: marks the level after `levelNumber` as reached.
-    void LoadingScreen(int levelNumber);
+    /// Once in the map's life: marks the level after `levelDone` as reached.
+    void LoadingScreen(int levelDone);
     void LoadLevel(std::string_view levelName);
 
     // The target screen
@@ -69,6 +83,14 @@ public:
     void clickOnShowTargetContent();
     void clickOnPlayButtonOfTargetScreen();
     void clickOnCrossButtonOfTargetScreen();
+
+    // Upgrades
+
+    /// Opens the window of the selected level's table.
+    void clickOnUpgradeButton();
+    void clickOnBurgerHouseForUpgrade() { openUpgradeBoard(burgerHouseBoard); }
+    void clickOnUpgradeBoardForUpgrade() { openUpgradeBoard(trattoriaBoard); }
+    void clickOnUpgradeBoardForUpgradeDessertTable() { openUpgradeBoard(dessertBarBoard); }
 
     // Dialogs
 
@@ -95,6 +117,11 @@ protected:
 
 private:
     void inform(std::string message);
+    /// Shows the target screen's upgrade button, when there is anything left to buy.
+    void offerUpgrades();
+    void hintAtUpgrades();
+    void openUpgradeBoard(UpgradeBoard board);
+    void openUpgradeWindow(int table);
     Sequence burst();
     Sequence loadSelectedLevel();
 

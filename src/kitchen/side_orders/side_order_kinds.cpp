@@ -7,7 +7,7 @@
 namespace ladle::sideOrders {
 
 int hummusLevel() {
-    const int bought = store().getInt("hummasUpdateCounter");
+    const int bought = store().getInt(GameConstants::hummasUpdateCounter);
     return bought == 1 || bought == 2 ? bought : 0;
 }
 

@@ -82,7 +82,8 @@ private:
     }
 
     /// A lock until the player reaches the restaurant, and balloons while they are at it.
-    static void decorate(Node& building, const MapLayout::Restaurant& restaurant) {
+    void decorate(Node& building, const MapLayout::Restaurant& restaurant) const {
+        buildUpgradeBoard(building, menu_);
         const int first = restaurant.firstLevel;
         kit::picture(building, "kit/lock", {0, -100}).node().add<BuildingOnOff>(1, first);
         Node& balloons = building.addChild("Balloons");

@@ -28,6 +28,10 @@ void buildMapScreen(Node& parent, const MenuParts& menu);
 /// Leaves the middle of the top edge free for a banner.
 void buildTopBar(Node& parent, const MenuParts& menu);
 void buildTargetScreen(Node& parent, const MenuParts& menu);
+/// Also puts its button on the target screen, which must be built by then.
+void buildUpgradeScreen(Node& parent, const MenuParts& menu);
+/// The upgrade button at a restaurant's door, for the restaurants that have one.
+void buildUpgradeBoard(Node& building, const MenuParts& menu);
 void buildMapDialogs(Node& parent, const MenuParts& menu);
 void buildEnergyDialog(Node& parent, const MenuParts& menu);
 void buildExitDialog(Node& parent, const MenuParts& menu);
