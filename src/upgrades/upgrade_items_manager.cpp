@@ -106,6 +106,12 @@ void UpgradeItemsManager::showMarkers() const {
             card->face->marker->setActive(card->state().isAffordable());
 }
 
+// Also after the language dialog, behind which the screen is hidden.
+void UpgradeItemsManager::onEnable() {
+    showMarkers();
+    showSelection();
+}
+
 // Coins can come in while the screen is open, from the shop over it.
 void UpgradeItemsManager::onUpdate(float) {
     const int balance = SET_GET_TOTAL_COINS_OF_GAME.get();

@@ -85,6 +85,7 @@ public:
     [[nodiscard]] std::size_t shownRack() const { return rack_; }
 
 protected:
+    void onEnable() override;
     void onUpdate(float seconds) override;
     bool onBack() override;
 

@@ -53,8 +53,6 @@ void UpgradeItemsManager::openWindow(int table) {
     for (Node* other : shelves->children())
         other->setActive(other == window.node.get());
     node().setActive(true);
-    showSelection();
-    showMarkers();
 }
 
 void UpgradeItemsManager::showRack(std::size_t rack) {
