@@ -11,7 +11,9 @@ namespace {
 
 /// How one sub-level of every level grows harder, from a restaurant's first level to its last.
 struct Ramp {
-    /// Of the cook's par.
+    /// Seconds between two taps of the cook who sets its par.
+    Vec2 pace;
+    /// Of that par.
     Vec2 targetShare;
     Vec2 dishesPerOrder;
     Vec2 customers;
@@ -19,9 +21,9 @@ struct Ramp {
 };
 
 constexpr Ramp ramps[subLevelCount] = {
-    {{0.50f, 0.70f}, {1.2f, 1.8f}, {10, 14}, {70, 90}},
-    {{0.58f, 0.78f}, {1.4f, 2.0f}, {11, 15}, {75, 100}},
-    {{0.66f, 0.86f}, {1.6f, 2.2f}, {12, 16}, {80, 110}},
+    {{1.7f, 1.15f}, {0.75f, 0.85f}, {1.2f, 1.8f}, {10, 14}, {70, 90}},
+    {{1.45f, 0.95f}, {0.78f, 0.88f}, {1.4f, 2.0f}, {11, 15}, {75, 100}},
+    {{1.25f, 0.75f}, {0.82f, 0.92f}, {1.6f, 2.2f}, {12, 16}, {80, 110}},
 };
 
 /// The first sub-levels of these send one customer at a time, for the lessons.
@@ -29,6 +31,11 @@ constexpr int lessonLevels[] = {1, 11, 31, 121};
 constexpr int lessonCustomers = 6;
 /// A level with a clock has more customers than anybody can serve.
 constexpr int secondsPerCustomerAtBest = 3;
+
+float valueAt(Vec2 range, const Restaurant& restaurant, int level) {
+    const int span = restaurant.lastLevel - restaurant.firstLevel;
+    return std::lerp(range.x, range.y, float(level - restaurant.firstLevel) / float(span));
+}
 
 class SubLevelMaker {
 public:
@@ -56,10 +63,7 @@ private:
         return int(std::lround(value / float(step))) * step;
     }
 
-    float along(Vec2 range) const {
-        const int span = restaurant_.lastLevel - restaurant_.firstLevel;
-        return std::lerp(range.x, range.y, float(age_) / float(span));
-    }
+    float along(Vec2 range) const { return valueAt(range, restaurant_, level_); }
 
     bool isLesson() const { return sub_ == 0 && std::ranges::count(lessonLevels, level_) > 0; }
     bool hasClock() const { return (age_ + sub_) % 2 == 1; }
@@ -138,6 +142,11 @@ std::string formatSubLevel(const SubLevel& sub) {
 }
 
 } // namespace
+
+double parPace(const Design& design, int level, int sub) {
+    const Restaurant& restaurant = *std::ranges::lower_bound(design.restaurants, level, {}, &Restaurant::lastLevel);
+    return valueAt(ramps[sub - 1].pace, restaurant, level);
+}
 
 std::vector<std::vector<SubLevel>> makeLevels(const Design& design, const Pars& pars) {
     std::vector<std::vector<SubLevel>> levels;

@@ -12,21 +12,24 @@ namespace ladle::levels {
 namespace {
 
 constexpr double practisedPace = 0.5;
-constexpr std::uint64_t seeds = 4;
+constexpr std::uint64_t seeds = 3;
 
-void measure(const std::filesystem::path& draft, std::uint64_t seed, int first, int last,
-             Pars& pars) {
+/// The levels with targets of 1 and no side targets, so that a slow cook gets through them all.
+std::string draftLevels(const Design& design) {
+    auto levels = makeLevels(design, {});
+    for (auto& subLevels : levels)
+        for (SubLevel& sub : subLevels)
+            sub.sideTarget = 0;
+    return formatLevels(levels);
+}
+
+void keepLeast(Pars& pars, const playtest::Campaign::Play& play) {
     constexpr int unmeasured = std::numeric_limits<int>::max();
-    playtest::Driver game({.assets = draft, .seed = seed});
-    for (const auto& play : playtest::playCampaign(game, first, last, practisedPace).plays) {
-        if (!play.won)
-            throw std::runtime_error(
-                fmt::format("the cook lost {}-{} on seed {}", play.level, play.sub, seed));
-        auto& ofLevel = pars.try_emplace(play.level, std::array{unmeasured, unmeasured, unmeasured})
-                            .first->second;
-        int& par = ofLevel.at(std::size_t(play.sub - 1));
-        par = std::min(par, play.progress);
-    }
+    if (!play.won)
+        throw std::runtime_error(fmt::format("the cook got nowhere in {}-{}", play.level, play.sub));
+    pars.try_emplace(play.level, std::array{unmeasured, unmeasured, unmeasured});
+    int& par = pars[play.level].at(std::size_t(play.sub - 1));
+    par = std::min(par, play.progress);
 }
 
 } // namespace
@@ -36,16 +39,24 @@ Pars measurePars(const Design& design, const std::filesystem::path& builtAssets,
     const TemporaryFolder folder;
     const auto draft = folder.path() / "assets";
     std::filesystem::copy(builtAssets, draft, std::filesystem::copy_options::recursive);
-    std::ofstream(draft / "GameData.json") << formatLevels(makeLevels(design, {}));
+    std::ofstream(draft / "GameData.json") << draftLevels(design);
 
     Pars pars;
+    const auto play = [&](int first, int last, std::uint64_t seed, const auto& pace) {
+        playtest::Driver game({.assets = draft, .seed = seed});
+        for (const auto& played : playtest::playCampaign(game, first, last, pace).plays)
+ keepLeast(pars, played);
+    };
     for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
-        measure(draft, seed, firstLevel, lastLevel, pars);
+        play(firstLevel, lastLevel, seed, std::bind_front(parPace, std::cref(design)));
         for (const Restaurant& restaurant : design.restaurants)
-            if (restaurant.firstLevel > firstLevel && restaurant.firstLevel <= lastLevel)
-                measure(draft, seed, restaurant.firstLevel,
-                        std::min(restaurant.lastLevel, lastLevel), pars);
+            if (restaurant.lastLevel >= firstLevel && restaurant.firstLevel <= lastLevel)
+                play(std::max(restaurant.firstLevel, firstLevel),
+                     std::min(restaurant.lastLevel, lastLevel), seed, practisedPace);
     }
+    playtest::Driver cardless({.assets = draft});
+    for (int level = firstLevel; level <= lastLevel; ++level)
+        keepLeast(pars, playtest::playLevel(cardless, level, 1, parPace(design, level, 1)));
     return pars;
 }
 

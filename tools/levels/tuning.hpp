@@ -6,10 +6,10 @@
 
 namespace ladle::levels {
 
-/// Lets the practised cook play those levels with targets of 1, and gives the least that it
-/// reached in each sub-level. It plays them on several seeds, both in one go and restaurant by
-/// restaurant from a save with no cards. `builtAssets` is the game's folder in the build. Throws
-/// when the cook fails a side target, which means that the customers need more patience.
+/// Lets the cook play and shop through those levels on several seeds, each sub-level at its
+/// `parPace`, and gives the least that it reached. No par is above what a practised cook reaches
+/// who comes to the restaurant with no cards and no coins, and a first sub-level's par needs no
+/// cards at all. `builtAssets` is the build's `assets`.
 Pars measurePars(const Design& design, const std::filesystem::path& builtAssets, int firstLevel,
                  int lastLevel);
 

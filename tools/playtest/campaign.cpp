@@ -9,6 +9,7 @@
 #include "playtest/earlier_levels.hpp"
 #include "playtest/map_route.hpp"
 #include "playtest/screen.hpp"
+#include "playtest/shopper.hpp"
 #include "playtest/status.hpp"
 
 #include <fmt/format.h>
@@ -68,13 +69,19 @@ bool takeTurn(Driver& game, const GameManager& level, Cook& cook) {
     return tapInterruption(game);
 }
 
+Campaign::Play outcome() {
+    const GameManager& played = *levelInPlay();
+    return {played.levelNumber, played.subLevelNumber + 1, played.progress.reached(),
+            played.phase() == GameManager::Phase::Won};
+}
+
 Campaign::Play playSubLevel(Driver& game, int level, double pace, std::set<std::string>& ordered) {
     restUntilThereIsEnergy(game);
+    openTargetScreen(game, level);
+    buyCards(game);
     enterKitchen(game, level);
     ordered.merge(cookLevel(game, pace));
-    const GameManager& played = *levelInPlay();
-    return {level, played.subLevelNumber + 1, played.progress.reached(),
-            played.phase() == GameManager::Phase::Won};
+    return outcome();
 }
 
 int levelArgument(const Arguments& arguments, std::size_t position) {
@@ -151,17 +158,31 @@ std::set<std::string> cookLevel(Driver& game, double pace, std::optional<double>
                                    fmt::join(shownTexts(), " | ")));
 }
 
+Campaign::Play playLevel(Driver& game, int level, int sub, double pace) {
+    startLevel(game, level, sub);
+    cookLevel(game, pace);
+    return outcome();
+}
+
 Campaign playCampaign(Driver& game, int firstLevel, int lastLevel, double pace) {
+    return playCampaign(game, firstLevel, lastLevel, [pace](int, int) { return pace; });
+}
+
+Campaign playCampaign(Driver& game, int firstLevel, int lastLevel,
+                      const std::function<double(int, int)>& paceOf) {
     if (firstLevel > 1 && !isLevelReached(firstLevel))
         skipTo(game, firstLevel, 1);
     else if (const GameManager* unfinished = levelInPlay();
              unfinished && !unfinished->isGameCompleted())
         game.restart();
+    const int subLevels = ItemsEconomy::instance->campaignSize.subLevels;
     Campaign run;
     for (int level = firstLevel; level <= lastLevel; ++level)
-        while (subLevelsWon(level) < ItemsEconomy::instance->campaignSize.subLevels)
-            if (!run.plays.emplace_back(playSubLevel(game, level, pace, run.ordered)).won)
+        for (int sub = subLevelsWon(level) + 1; sub <= subLevels; ++sub) {
+            run.plays.push_back(playSubLevel(game, level, paceOf(level, sub), run.ordered));
+            if (!run.plays.back().won)
                 return run;
+        }
     return run;
 }
 

@@ -2,6 +2,7 @@
 
 #include "playtest/driver.hpp"
 
+#include <functional>
 #include <set>
 
 namespace ladle::playtest {
@@ -28,9 +29,15 @@ struct Campaign {
     std::set<std::string> ordered;
 };
 
+/// `startLevel`, then `cookLevel`.
+Campaign::Play playLevel(Driver& game, int level, int sub, double pace);
+
 /// Lets the cook play every sub-level of those levels that is not yet won, buying cards with the
 /// coins it earns, up to its first loss. A first level that is out of reach is opened as by
 /// `startLevel`.
 Campaign playCampaign(Driver& game, int firstLevel, int lastLevel, double pace);
+/// The same, with a pace for each level and sub-level (from 1).
+Campaign playCampaign(Driver& game, int firstLevel, int lastLevel,
+                      const std::function<double(int, int)>& paceOf);
 
 } // namespace ladle::playtest
