@@ -144,7 +144,8 @@ std::string formatSubLevel(const SubLevel& sub) {
 } // namespace
 
 double parPace(const Design& design, int level, int sub) {
-    const Restaurant& restaurant = *std::ranges::lower_bound(design.restaurants, level, {}, &Restaurant::lastLevel);
+    const Restaurant& restaurant =
+        *std::ranges::lower_bound(design.restaurants, level, {}, &Restaurant::lastLevel);
     return valueAt(ramps[sub - 1].pace, restaurant, level);
 }
 

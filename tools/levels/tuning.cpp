@@ -26,7 +26,8 @@ std::string draftLevels(const Design& design) {
 void keepLeast(Pars& pars, const playtest::Campaign::Play& play) {
     constexpr int unmeasured = std::numeric_limits<int>::max();
     if (!play.won)
-        throw std::runtime_error(fmt::format("the cook got nowhere in {}-{}", play.level, play.sub));
+        throw std::runtime_error(
+            fmt::format("the cook got nowhere in {}-{}", play.level, play.sub));
     pars.try_emplace(play.level, std::array{unmeasured, unmeasured, unmeasured});
     int& par = pars[play.level].at(std::size_t(play.sub - 1));
     par = std::min(par, play.progress);
@@ -45,7 +46,7 @@ Pars measurePars(const Design& design, const std::filesystem::path& builtAssets,
     const auto play = [&](int first, int last, std::uint64_t seed, const auto& pace) {
         playtest::Driver game({.assets = draft, .seed = seed});
         for (const auto& played : playtest::playCampaign(game, first, last, pace).plays)
- keepLeast(pars, played);
+            keepLeast(pars, played);
     };
     for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
         play(firstLevel, lastLevel, seed, std::bind_front(parPace, std::cref(design)));
