@@ -74,6 +74,12 @@ bool Plate::holds(Item item) const {
            std::ranges::none_of(kind_->slots, isMissing);
 }
 
+bool Plate::carries(Item item) const {
+    return holds(item) && std::ranges::any_of(contents_, [&](const Handle<TappingItems>& held) {
+               return held && held->item == item;
+           });
+}
+
 bool Plate::holdsAll(const ItemsOnPlate& items) const {
     return std::ranges::all_of(items, [&](Item item) { return item == Item::None || holds(item); });
 }

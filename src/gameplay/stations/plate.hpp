@@ -32,6 +32,8 @@ public:
     bool isEmpty() const { return parentOfItems_->childCount() == 0; }
     /// Whether the item, or one that shares its place, is on the plate.
     bool holds(Item item) const;
+    /// Whether that very item is.
+    bool carries(Item item) const;
     bool wouldTake(Item item, Arrival arrival = Arrival::Direct) const;
     /// Whether it holds all that it needs to be offered to a customer.
     bool isReady() const;

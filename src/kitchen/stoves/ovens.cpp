@@ -55,6 +55,7 @@ void PizzaStove::release() {
     stopLightPulse();
     killTweens(*PizzaStoveLight_);
     PizzaStoveLight_->node().setActive(false);
+    ShadowOfPizza_->setActive(false);
 }
 
 void PizzaStove::stopLightPulse() {

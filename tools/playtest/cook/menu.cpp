@@ -35,7 +35,7 @@ Dish Menu::workOut(const std::string& product) const {
 Items contentsOf(const Plate& plate) {
     Items contents;
     for (const PlateSlot& slot : plate.kind().slots)
-        if (plate.holds(slot.takes))
+        if (plate.carries(slot.takes))
             contents.add(slot.takes);
     return contents;
 }
