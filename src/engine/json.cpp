@@ -222,13 +222,17 @@ int Json::asInt(int low, int high) const {
     return static_cast<int>(*number);
 }
 
-float Json::asFloat() const {
-    const double* number = std::get_if<double>(&place_->value);
-    if (!number)
+double Json::asDouble() const {
+    if (!isNumber())
         fail("a number");
-    if (std::abs(*number) > std::numeric_limits<float>::max())
+    return std::get<double>(place_->value);
+}
+
+float Json::asFloat() const {
+    const double number = asDouble();
+    if (std::abs(number) > std::numeric_limits<float>::max())
         fail("a smaller number");
-    return static_cast<float>(*number);
+    return static_cast<float>(number);
 }
 
 std::string Json::asString() const {

@@ -44,6 +44,7 @@ public:
     int asInt() const;
     /// From `low` to `high`, both included.
     int asInt(int low, int high) const;
+    double asDouble() const;
     float asFloat() const;
     std::string asString() const;
     /// From `[x, y]`.

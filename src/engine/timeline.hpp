@@ -12,6 +12,8 @@ class Timeline {
 public:
     /// Game seconds per real second: 0 while a dialog holds the game.
     float scale = 1;
+    /// How many `GameHold`s are shown. Game time stands still while there is one.
+    int holds = 0;
 
     double now(TimeBase base = TimeBase::Game) const { return of(base).now; }
     /// The length of the current step.
@@ -26,7 +28,7 @@ public:
 
     void advance(double realSeconds) {
         ++step_;
-        of(TimeBase::Game).advance(realSeconds * scale);
+        of(TimeBase::Game).advance(holds > 0 ? 0 : realSeconds * scale);
         of(TimeBase::Real).advance(realSeconds);
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/completion.hpp"
+
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -26,6 +28,8 @@ class Analytics {
 public:
     virtual ~Analytics() = default;
 
+    /// Finds out whether this device has all that the service needs.
+    virtual void checkDependencies(Completion done) = 0;
     /// May throw when the service fails.
     virtual void logEvent(const AnalyticsEvent& event) = 0;
 };

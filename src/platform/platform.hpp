@@ -4,6 +4,11 @@
 #include "platform/busy_indicator.hpp"
 #include "platform/reachability.hpp"
 #include "platform/social.hpp"
+#include "platform/ad_mediation.hpp"
+#include "platform/ad_network.hpp"
+#include "platform/app_store.hpp"
+#include "platform/device.hpp"
+#include "platform/remote_config.hpp"
 
 #include <memory>
 
@@ -23,6 +28,13 @@ struct Platform {
     std::unique_ptr<Social> social;
     std::unique_ptr<Reachability> reachability;
     std::unique_ptr<BusyIndicator> busyIndicator;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<QualityControl> qualityControl;
+    std::unique_ptr<RemoteConfig> remoteConfig;
+    std::unique_ptr<AdNetwork> adNetwork;
+    std::unique_ptr<AdMediation> adMediation;
+    std::unique_ptr<StoreReview> storeReview;
+    std::unique_ptr<StoreUpdate> storeUpdate;
 };
 
 } // namespace ladle

@@ -1,0 +1,48 @@
+#include "services/consent.hpp"
+
+#include "engine/store.hpp"
+#include "platform/platform.hpp"
+#include "services/tallyvane.hpp"
+
+namespace ladle {
+namespace {
+
+constexpr std::string_view answeredKey = "ConsentAccepted";
+
+} // namespace
+
+void activateSocial() {
+    Social& social = *Platform::instance->social;
+    if (social.isStarted())
+        social.activateApp();
+    else
+        social.start([&social] { social.activateApp(); });
+}
+
+void ConsentScript::onStart() {
+    if (store().getInt(answeredKey) == 0)
+        dilog->open();
+    else
+        activateSocial();
+}
+
+void ConsentScript::onPause(bool paused) {
+    if (!paused)
+        activateSocial();
+}
+
+void ConsentScript::answer() {
+    store().setInt(answeredKey, 1);
+    activateSocial();
+    dilog->dismiss();
+}
+
+void ConsentScript::openPrivacyPolicy() const {
+    openLink(Tallyvane::Instance().links.PrivacyPolicyLink);
+}
+
+void ConsentScript::openTermPolicy() const {
+    openLink(Tallyvane::Instance().links.TermConditionsLink);
+}
+
+} // namespace ladle
