@@ -13,6 +13,7 @@
 #include "platform/local/local_platform.hpp"
 #include "scenes/save_notice.hpp"
 #include "scenes/scenes.hpp"
+#include "scenes/ads/house_presenter.hpp"
 
 namespace ladle {
 namespace {
@@ -31,7 +32,7 @@ struct App::Parts {
         : assets(checkedAssets(options.assets)), store(saveFileIn(options.dataFolder)),
           audio(options.silent ? std::make_unique<SilentAudio>() : openAudio(assets)),
           engine({assets, store, *audio, options.clock, options.seed}),
-          platform(makeLocalPlatform(options.dataFolder, options.device)) {}
+          platform(makeLocalPlatform(options.dataFolder, options.device, std::make_shared<HousePresenter>())) {}
 
     Assets assets;
     Store store;

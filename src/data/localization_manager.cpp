@@ -140,4 +140,11 @@ std::string translate(std::string_view english) {
     return manager ? manager->GetLocalizedValue(english) : std::string(english);
 }
 
+std::string translateWith(std::string_view sentence, int number) {
+    std::string translated = translate(sentence);
+    if (const auto gap = translated.find("{}"); gap != std::string::npos)
+        translated.replace(gap, 2, std::to_string(number));
+    return translated;
+}
+
 } // namespace ladle

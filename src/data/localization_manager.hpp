@@ -77,5 +77,7 @@ private:
 
 /// `GetLocalizedValue`, for a text that is put together from translated pieces.
 [[nodiscard]] std::string translate(std::string_view english);
+/// The same, with `number` in place of the translation's "{}".
+[[nodiscard]] std::string translateWith(std::string_view sentence, int number);
 
 } // namespace ladle

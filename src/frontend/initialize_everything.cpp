@@ -4,25 +4,22 @@
 #include "engine/stage.hpp"
 #include "frontend/scene_loading.hpp"
 #include "gameplay/map/progress.hpp"
-#include "platform/platform.hpp"
+#include "services/consent.hpp"
+#include "services/tallyvane.hpp"
 
 namespace ladle {
 namespace {
 
 constexpr int firstLevelOfMainMenu2 = 41;
 
-void reportActivation() {
-    Platform::instance->social->activateApp();
-}
-
 } // namespace
 
 void InitializeEverything::onCreate() {
-    Social& social = *Platform::instance->social;
-    if (social.isStarted())
-        reportActivation();
-    else
-        social.start(reportActivation);
+    Tallyvane& ads = Tallyvane::Instance();
+    if (ads.isSDKInitialized())
+        return;
+    ads.initTallyvane(true, AdPosition::Top, AdPosition::Top);
+    activateSocial();
 }
 
 void InitializeEverything::onStart() {

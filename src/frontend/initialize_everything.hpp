@@ -8,7 +8,8 @@ namespace ladle {
 
 class Image;
 
-/// Wakes the social service and the music when its scene loads, and leads into the main menu.
+/// Wakes the ads manager and the social service, once a run, and the music whenever its scene
+/// loads. It also leads into the main menu.
 class InitializeEverything : public Component {
 public:
     Handle<Node> loading;

@@ -6,10 +6,12 @@
 #include "engine/node.hpp"
 #include "engine/store.hpp"
 #include "frontend/main_menu_ui.hpp"
+#include "services/tallyvane.hpp"
 
 namespace ladle {
 
 void MainMenu::onStart() {
+    Tallyvane::Instance().hideBigBanner();
     clickOnPlayButton();
     if (store().getString(GameConstants::installDateDay).empty())
         store().setString(GameConstants::installDateDay, wallClock().format("%m/%d/%Y"));
@@ -17,6 +19,7 @@ void MainMenu::onStart() {
 
 void MainMenu::clickOnPlayButton() {
     maineMenuUI->isOnLevelScreen = true;
+    Tallyvane::Instance().hideBanner();
     levelSelection->node().setActive(true);
     node().setActive(false);
     levelSelection->playAnimationsOfLevel();

@@ -14,6 +14,7 @@
 #include "frontend/scene_loading.hpp"
 #include "gameplay/map/level_manager.hpp"
 #include "services/custom_analytics.hpp"
+#include "services/tallyvane.hpp"
 
 #include <utility>
 
@@ -62,6 +63,7 @@ void MainMenuUI::onPause(bool paused) {
 bool MainMenuUI::onBack() {
     if (isOnLevelScreen)
         return false;
+    Tallyvane::Instance().ShowInterestitial();
     clickOnAboutUsOrShop(*exitDialogue);
     return true;
 }
@@ -163,6 +165,40 @@ void MainMenuUI::btnChangeLanguage() {
 
 void MainMenuUI::SetLanguge(std::string_view filename) {
     LocalizationManager::instance->LoadLocalizedText(filename);
+}
+
+void MainMenuUI::clickOnPrivacyButton() {
+    buttonSound.play();
+    consentDialogue->open();
+}
+
+void MainMenuUI::clickOnMoreApp() {
+    openLink(Tallyvane::Instance().links.developerPage);
+    moveButtonsBack();
+}
+
+void MainMenuUI::clickOnLinkButtons(const std::string& link) {
+    buttonSound.play();
+    openLink(link);
+}
+
+void MainMenuUI::ClickOnRewardedAdForGems() {
+    Tallyvane::Instance().showRewardedVideoAds([this] { RewardedVideoComplete(); });
+}
+
+void MainMenuUI::clickOnGetFreeCoins() {
+    ItemsEconomy::instance->checkForWatchVideo = "MainMenucheck";
+    buttonSound.play();
+    CustomAnalytics::logDesignEvent("Watch Video button Clicked");
+    ClickOnRewardedAdForGems();
+    CustomAnalytics::logDesignEvent("rewarded_ad_shown_coins");
+}
+
+void MainMenuUI::RewardedVideoComplete() {
+    AdButtonForGems->setActive(false);
+    store().add(GameConstants::totalGems, gemsForVideo);
+    EffectObjectForGems->setActive(true);
+    showGems();
 }
 
 void MainMenuUI::clickOnHomeButton() {

@@ -17,11 +17,17 @@ class LevelManager;
 /// loading screens. Its node is never hidden.
 class MainMenuUI : public LanguageMenu {
 public:
+    static constexpr int gemsForVideo = 2;
+
     Handle<EnergyHandler> energyHandler;
     Handle<Node> mainMenuScreen;
     /// Its node is the whole map.
     Handle<LevelManager> levelSelectionScreen;
     Handle<Dialog> exitDialogue;
+    Handle<Dialog> consentDialogue;
+    Handle<Node> AdButtonForGems;
+    /// Shown when the video has paid.
+    Handle<Node> EffectObjectForGems;
 
     Handle<Node> loading;
     Handle<Image> fillLoadingImage;
@@ -60,6 +66,14 @@ public:
     void clickOnToggleMusic();
     void btnChangeLanguage();
     void SetLanguge(std::string_view filename);
+    void clickOnPrivacyButton();
+    void clickOnMoreApp();
+    void clickOnLinkButtons(const std::string& link);
+
+    // The video for gems, once a visit to the menu. The second operation is also counted.
+
+    void ClickOnRewardedAdForGems();
+    void clickOnGetFreeCoins();
 
     // Screens and dialogs
 
@@ -81,6 +95,7 @@ protected:
     void onPause(bool paused) override;
 
 private:
+    void RewardedVideoComplete();
     void showSwitches() const;
     void resumeEnergy();
     void suspendEnergy();

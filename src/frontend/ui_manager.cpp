@@ -11,6 +11,7 @@
 #include "gameplay/level/targeted_script.hpp"
 #include "gameplay/level/timer_or_customer.hpp"
 #include "services/custom_analytics.hpp"
+#include "services/tallyvane.hpp"
 
 namespace ladle {
 namespace {
@@ -29,6 +30,7 @@ void runTime() {
 
 void UiMAnager::clickOnPauseButton() {
     interruptWith(*pauseDialogue);
+    Tallyvane::Instance().ShowInterestitial();
     CustomAnalytics::logDesignEvent("pause_dialog_open");
 }
 

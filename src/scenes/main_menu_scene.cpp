@@ -10,6 +10,7 @@
 #include "scenes/kit.hpp"
 #include "scenes/loading_screen.hpp"
 #include "scenes/menu/menu_screens.hpp"
+#include "scenes/service_dialogs.hpp"
 
 namespace ladle {
 namespace {
@@ -28,6 +29,13 @@ void introduce(const MenuParts& menu) {
     menu.energy.energyBuyAndAdd = menu.layout.energy.most;
     menu.energy.energyRefillTimer = menu.layout.energy.minutesPerPoint;
     menu.energy.gemsPerEnergy = menu.layout.energy.gemsPerPoint;
+}
+
+/// Over all else, and only once there is a language to ask in.
+void buildConsent(Node& scene, MainMenuUI& ui) {
+    Node& starter = scene.addChild("Consent");
+    ui.Objectsforchqange[LanguageMenu::ConsentContent] = starter;
+    ui.consentDialogue = buildPrivacyDialog(scene, starter);
 }
 
 void buildLoadingScreens(Node& scene, MainMenuUI& ui) {
@@ -84,6 +92,7 @@ void buildMainMenuScene(Node& scene) {
     buildMapDialogs(dialogs, menu);
     buildEnergyDialog(dialogs, menu);
     buildExitDialog(dialogs, menu);
+    buildConsent(scene, menu.ui);
     buildLoadingScreens(scene, menu.ui);
     buildFadeIn(scene);
 }

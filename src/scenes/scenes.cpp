@@ -4,6 +4,8 @@
 #include "frontend/scene_loading.hpp"
 #include "scenes/level/gameplay_scene.hpp"
 #include "scenes/main_menu_scene.hpp"
+#include "scenes/splash_scene.hpp"
+#include "services/tallyvane.hpp"
 
 #include <initializer_list>
 
@@ -17,6 +19,7 @@ struct Scene {
 
 /// The game opens on the first.
 constexpr std::initializer_list<Scene> scenes{
+    {Tallyvane::SplashSceneName, buildSplashScene},
     {SceneName::mainMenu, buildMainMenuScene},
     {SceneName::mainMenu1, buildMainMenuScene},
     {SceneName::mainMenu2, buildMainMenuScene},

@@ -2,6 +2,8 @@
 
 #include "playtest/driver.hpp"
 #include "playtest/screen.hpp"
+#include "engine/stage.hpp"
+#include "services/tallyvane.hpp"
 
 #include <gmock/gmock.h>
 
@@ -18,8 +20,11 @@ namespace ladle {
 class AppTest : public testing::Test {
 protected:
     /// Starts the game, in place of any that is running, on a new save that holds `saved`.
+    /// Returns as the main menu appears, before its first step.
     playtest::Driver& launch(playtest::Driver::Saved saved = {}) {
-        return game_.emplace(playtest::Driver::Options{.saved = std::move(saved)});
+        game_.emplace(playtest::Driver::Options{.saved = std::move(saved)});
+        EXPECT_TRUE(game_->waitUntil([] { return stage().sceneName() != Tallyvane::SplashSceneName; }, 11));
+        return *game_;
     }
 
     /// Launched on an empty save, unless it was launched before.

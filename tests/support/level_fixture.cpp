@@ -5,6 +5,7 @@
 #include "engine/timeline.hpp"
 #include "frontend/scene_loading.hpp"
 #include "scenes/level/gameplay_scene.hpp"
+#include "services/tallyvane.hpp"
 
 namespace ladle {
 namespace {
@@ -30,6 +31,7 @@ void select(const SubLevel& design, int level, int sub) {
 } // namespace
 
 LevelFixture::LevelFixture() {
+    addServices().initTallyvane(true, AdPosition::Top, AdPosition::Top);
     stage().defineScene(std::string(SceneName::mainMenu), [](Node&) {});
     stage().defineScene(std::string(SceneName::gamePlay), [this](Node& root) {
         game_ = buildLevel(root, Json::parse(bareCounter, "the bare counter"));

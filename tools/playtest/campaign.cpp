@@ -43,11 +43,6 @@ void restUntilThereIsEnergy(Driver& game) {
         game.restart(anHour);
 }
 
-void enterKitchen(Driver& game, int level) {
-    enterLevel(game, level);
-    game.step();
-}
-
 void noteOrders(const GameManager& level, std::set<std::string>& ordered) {
     for (const Handle<Customer>& customer : level.customerManager->customerOnTableList)
         for (const std::string& product : customer->orderID)
@@ -79,7 +74,7 @@ Campaign::Play playSubLevel(Driver& game, int level, double pace, std::set<std::
     restUntilThereIsEnergy(game);
     openTargetScreen(game, level);
     buyCards(game);
-    enterKitchen(game, level);
+    enterLevel(game, level);
     ordered.merge(cookLevel(game, pace));
     return outcome();
 }
@@ -134,7 +129,7 @@ constexpr Command commands[] = {
 void startLevel(Driver& game, int level, int sub) {
     skipTo(game, level, sub);
     restUntilThereIsEnergy(game);
-    enterKitchen(game, level);
+    enterLevel(game, level);
 }
 
 std::set<std::string> cookLevel(Driver& game, double pace, std::optional<double> seconds) {

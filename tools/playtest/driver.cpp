@@ -69,6 +69,7 @@ Driver::Driver(Options options)
     if (!options_.saved.empty())
         writeSave(options_.dataFolder, options_.saved);
     device_->onAnalyticsEvent = [this](const AnalyticsEvent& event) { events_.push_back(event); };
+    device_->onOpenLink = [this](const std::string& link) { links_.push_back(link); };
     start();
 }
 

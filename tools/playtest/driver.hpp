@@ -102,6 +102,8 @@ public:
     void shot(const std::string& file);
     /// The analytics events since the last call.
     std::vector<AnalyticsEvent> takeEvents() { return std::exchange(events_, {}); }
+    /// The links that the game would have opened since the last call.
+    std::vector<std::string> takeLinks() { return std::exchange(links_, {}); }
 
     bool isRunning() const { return state_ == State::Running; }
     /// An exception came out of the game, which is then neither stepped nor saved again.
@@ -125,6 +127,7 @@ private:
     SimulatedClock clock_;
     Random dice_;
     std::vector<AnalyticsEvent> events_;
+    std::vector<std::string> links_;
     std::shared_ptr<LocalDevice> device_;
     std::unique_ptr<App> app_;
     std::unique_ptr<Window> window_;

@@ -21,6 +21,10 @@ constexpr std::string_view playButton = "clickOnPlayButtonOfTargetScreen";
 
 /// What may come up at any time. Of these, the first that can be tapped is tapped.
 constexpr std::string_view interruptions[] = {
+    "closeAd",
+    "closeThanks",
+    "retry",
+    "Yes", // To the privacy dialog.
     "SetLanguge", // The first of them is English.
     "clickOnNotNow",
     "clickOnNoButtonOdWarningDialogue",
@@ -137,6 +141,10 @@ void enterLevel(Driver& game, int level) {
     openTargetScreen(game, level);
     game.tap(playButton);
     travel(game, "the kitchen", [] { return stage().sceneName() == SceneName::gamePlay; });
+    if (canTap("closeAd"))
+        game.tap("closeAd");
+    else
+        game.step();
 }
 
 std::span<const Command> mapCommands() {

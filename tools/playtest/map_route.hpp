@@ -17,7 +17,7 @@ void goToMap(Driver& game);
 /// Goes to the map, to the level's world and to its stone, taps it, and waits until the target
 /// screen is ready.
 void openTargetScreen(Driver& game, int level);
-/// Plays the level's next sub-level; returns once the kitchen is loaded, before its first step.
+/// Plays the level's next sub-level; returns after the kitchen's first step, with any ad closed.
 void enterLevel(Driver& game, int level);
 
 } // namespace ladle::playtest

@@ -12,6 +12,8 @@
 #include "gameplay/level/level_interface.hpp"
 #include "gameplay/map/progress.hpp"
 #include "services/custom_analytics.hpp"
+#include "services/tallyvane.hpp"
+#include "services/remote_values.hpp"
 
 #include <fmt/core.h>
 
@@ -48,7 +50,11 @@ void GameComplete::levelCompleted() {
     won.levelText->text = nameOfSubLevel();
     for (int sub = 0; const Handle<Node>& star : won.stars)
         star->setActive(sub++ <= gameManager->subLevelNumber);
-    won.levelCompleteDialogue->open();
+    labelVideoButtons();
+    won.levelCompleteDialogue->open([] {
+        if (RemoteValues::isDelayCompleteForLevelCompleteAds())
+            Tallyvane::Instance().ShowInterestitial();
+    });
     start(countTotalCoins(gems));
 }
 
@@ -101,9 +107,13 @@ void GameComplete::levelFailed() {
     SoundManager::_instance->stopMusic();
     levelFailSound.play();
     fillFailedDialog();
+    labelVideoButtons();
     failed.levelFailDialogue->open([] { timeline().scale = 0; });
+    paceBanner();
     gameManager->showGems();
     gameManager->showCoins();
+    if (RemoteValues::isDelayCompleteForLevelFailAds())
+        Tallyvane::Instance().ShowInterestitial();
 }
 
 void GameComplete::fillFailedDialog() {
@@ -125,13 +135,18 @@ void GameComplete::clickOnHome() {
 }
 
 void GameComplete::leave(bool toLevelScreen) {
+    buttonSound.play();
+    Tallyvane::Instance().hideBigBanner();
+    store().setInt(GameConstants::shouldLevelScreenActive, toLevelScreen ? 1 : 0);
+    leaveFor(LevelInterface::mainMenuScene);
+}
+
+void GameComplete::leaveFor(int scene) {
     for (Dialog* dialog : {won.levelCompleteDialogue.get(), failed.levelFailDialogue.get()})
         if (dialog->isOpen())
             dialog->freeze();
     timeline().scale = 1;
-    buttonSound.play();
-    store().setInt(GameConstants::shouldLevelScreenActive, toLevelScreen ? 1 : 0);
-    start(changeSceneSoon(LevelInterface::mainMenuScene));
+    start(changeSceneSoon(scene));
 }
 
 Sequence GameComplete::changeSceneSoon(int number) {

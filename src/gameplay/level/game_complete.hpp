@@ -40,19 +40,40 @@ public:
     Handle<GameManager> gameManager;
     WonView won;
     FailedView failed;
+    /// What the video would pay, on each dialog. Each label's parent is its button.
+    std::vector<Handle<Label>> watchVideoText;
 
     void levelCompleted();
     void levelFailed();
 
     void clickOnNext();
     void clickOnHome();
+    void openFacebookPage() const;
+
+    // Ads
+
+    /// Shows the big banner beside every other result.
+    static void paceBanner();
+    static void showBigBanner();
+    /// A video for more coins.
+    void clickOnWatch();
+    /// A video after which the level is played again.
+    void clickOnReplay();
+    /// These two pay only when `clickOnWatch` has asked for the last video that set the marker.
+    void calickOnSkipLevelWatchVedio();
+    void videoFordoubleCoins();
+    /// Shows twice the coins, and pays nothing.
+    void DoubleCoinReward() const;
 
 private:
     void recordWin(int gems);
     Sequence countTotalCoins(int gems);
     Sequence countCoinsUpTo(int coins);
     void fillFailedDialog();
+    void labelVideoButtons() const;
+    void RewardedVideoComplete();
     void leave(bool toLevelScreen);
+    void leaveFor(int scene);
     Sequence changeSceneSoon(int number);
     /// As "12 - 2".
     [[nodiscard]] std::string nameOfSubLevel() const;

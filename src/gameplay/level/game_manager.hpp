@@ -80,6 +80,7 @@ public:
 
 protected:
     void onStart() override;
+    void onDisable() override;
     bool startsFirst() const override { return true; }
 
 private:

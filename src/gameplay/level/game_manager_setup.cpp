@@ -7,6 +7,7 @@
 #include "gameplay/level/game_manager.hpp"
 #include "gameplay/level/level_interface.hpp"
 #include "services/custom_analytics.hpp"
+#include "services/tallyvane.hpp"
 
 #include <algorithm>
 
@@ -24,7 +25,12 @@ void startMusic() {
 
 } // namespace
 
+void GameManager::onDisable() {
+    Tallyvane::Instance().hideBigBanner();
+}
+
 void GameManager::onStart() {
+    Tallyvane::Instance().hideBigBanner();
     playGame();
     showCoins();
     showGems();

@@ -10,6 +10,7 @@ class LevelInterface : public Component {
 public:
     /// For `loadScene`; any other number plays the selected level again.
     static constexpr int mainMenuScene = 0;
+    static constexpr int gamePlayScene = 3;
 
     virtual void setTotalTarget(Task currentTask, int targetTotal, int sideTarget) = 0;
     virtual void updateTargetedBar(int numberForUpdateBar) = 0;

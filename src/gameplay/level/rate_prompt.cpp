@@ -1,13 +1,14 @@
 #include "gameplay/level/rate_prompt.hpp"
 
 #include "data/game_constants.hpp"
-#include "data/sound_effects.hpp"
+#include "data/sound_manager.hpp"
 #include "engine/node.hpp"
 #include "engine/store.hpp"
 #include "engine/timeline.hpp"
 #include "engine/tween.hpp"
 #include "gameplay/level/game_complete.hpp"
 #include "services/custom_analytics.hpp"
+#include "services/tallyvane.hpp"
 
 namespace ladle {
 namespace {
@@ -24,6 +25,7 @@ void RatePrompt::levelCompleted() {
         return callRateDialogue();
     }
     store().add(GameConstants::dialogueCounter, 1);
+    GameComplete::paceBanner();
     gameComplete->levelCompleted();
 }
 
@@ -33,15 +35,18 @@ void RatePrompt::callRateDialogue() {
 
 void RatePrompt::clickOnLikeButton() {
     store().setInt(answeredKey, 1);
+    Tallyvane::Instance().openRateApp();
     commonThingsOnRateDialogue("Like Button Pressed from Rate Dialogue");
 }
 
 void RatePrompt::clickOnDontLikeButton() {
     store().setInt(answeredKey, 1);
+    Tallyvane::Instance().sendFeedbackEmail(Tallyvane::Instance().links.supportEmail);
     commonThingsOnRateDialogue("Don't Like Button Pressed from Rate Dialogue");
 }
 
 void RatePrompt::clickOnNotNow() {
+    Tallyvane::Instance().hideBigBanner();
     commonThingsOnRateDialogue("Not Now Button Pressed from Rate Dialogue");
 }
 
@@ -52,6 +57,9 @@ void RatePrompt::commonThingsOnRateDialogue(std::string_view text) {
     rateDialogue->freeze();
     tween(rateDialogue->panel()).scaleTo(0.5f, 0.3f).then([this] {
         rateDialogue->dismiss();
+        // This result counts towards the pacing, but has its banner either way.
+        ++SoundManager::_instance->NoOfPlays;
+        GameComplete::showBigBanner();
         gameComplete->levelCompleted();
     });
 }

@@ -13,6 +13,8 @@
 #include "gameplay/map/progress.hpp"
 #include "gameplay/map/target_screen.hpp"
 #include "gameplay/map/upgrade_screen.hpp"
+#include "services/tallyvane.hpp"
+#include "services/remote_values.hpp"
 
 #include <fmt/core.h>
 
@@ -77,6 +79,7 @@ Sequence LevelManager::burst() {
 
 void LevelManager::hideTargetScreen() {
     targetScreen->freeze();
+    Tallyvane::Instance().hideBanner();
     tween(targetScreen->panel()).scaleTo(1.2f, 0.2f).then([this] { targetScreen->dismiss(); });
 }
 
@@ -89,6 +92,8 @@ void LevelManager::clickOnPlayButtonOfTargetScreen() {
     targetScreen->freeze();
     upgradeItemManager->upgradeAllITemStatus();
     buttonSound.play();
+    if (RemoteValues::isDelayCompleteForLevelStartAds())
+        Tallyvane::Instance().ShowInterestitial();
     start(loadSelectedLevel());
 }
 

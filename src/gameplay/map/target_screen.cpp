@@ -27,13 +27,6 @@ constexpr std::array<std::string_view, 4> sideTargetImages{"", "kit/no-burn", "k
                                                            "kit/no-angry"};
 constexpr float tileGap = 14;
 
-std::string translateWith(std::string_view sentence, int number) {
-    std::string translated = translate(sentence);
-    if (const auto gap = translated.find("{}"); gap != std::string::npos)
-        translated.replace(gap, 2, std::to_string(number));
-    return translated;
-}
-
 std::string sideTargetText(const ItemsEconomy& selected) {
     return translate(GameConstants::sideTargetText.at(std::size_t(selected.sideTarget)));
 }

@@ -5,6 +5,9 @@
 #include "gameplay/level/timer_or_customer.hpp"
 #include "scenes/kit.hpp"
 #include "scenes/level/level_parts.hpp"
+#include "engine/animator.hpp"
+#include "gameplay/level/ad_button.hpp"
+#include "engine/input.hpp"
 
 namespace ladle {
 namespace {
@@ -72,6 +75,16 @@ Combo& buildCombo(Node& parent) {
     return combo;
 }
 
+void buildAdButton(Node& parent) {
+    Node& key = kit::iconButton(parent, "clickOnAdsButton", "kit/video", inTopRow(1160), {},
+                                kit::Tone::Gold, kit::leastTapSize);
+    const Clip pulse{.name = "Pulse", .seconds = 1.4f, .pose = [](Node& posed, float phase) {
+        posed.setScale(1 + 0.36f * phase * (1 - phase));
+    }};
+    key.add<Animator>(std::vector{pulse});
+    key.get<Button>()->onClick = [&button = key.add<AdButton>()] { button.clickOnAdsButton(); };
+}
+
 } // namespace
 
 void buildHeadUpDisplay(Node& parent, GameManager& game, UiMAnager& interface) {
@@ -80,6 +93,7 @@ void buildHeadUpDisplay(Node& parent, GameManager& game, UiMAnager& interface) {
     interface.timerOrCustomer = buildClock(display, interface);
     interface.targetedScript = buildTarget(display);
     interface.combo = buildCombo(display);
+    buildAdButton(display);
     kit::iconButton(
         display, "clickOnPauseButton", "kit/pause", inTopRow(1234),
         [&interface] { interface.clickOnPauseButton(); }, kit::Tone::Blue, 64);

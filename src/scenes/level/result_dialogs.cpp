@@ -4,6 +4,7 @@
 #include "gameplay/level/rate_prompt.hpp"
 #include "scenes/kit.hpp"
 #include "scenes/level/level_parts.hpp"
+#include "services/tallyvane.hpp"
 
 namespace ladle {
 namespace {
@@ -15,14 +16,49 @@ constexpr Dialog::Pop ratePop{.peak = 1.1f, .seconds = 0.3f};
 constexpr float chefX = -210;
 constexpr float figuresX = 122;
 constexpr float figuresWidth = 380;
+constexpr float buttonHeight = 76;
 
-std::vector<Handle<Node>> buildWayOut(Node& panel, GameComplete& result, std::string_view onward) {
-    const float y = 84 - panel.size.y / 2;
-    return {kit::iconButton(
-                panel, "clickOnHome", "kit/home", {-135, y}, [&result] { result.clickOnHome(); },
-                kit::Tone::Blue, 76),
-            kit::iconTextButton(panel, "clickOnNext", "kit/play", onward, {50, y},
-                                [&result] { result.clickOnNext(); }, kit::Tone::Green, {250, 76})};
+/// Sets buttons that were made at the origin side by side, along the panel's foot.
+void lineUp(const Node& panel, const std::vector<Handle<Node>>& buttons) {
+    constexpr float gap = 10;
+    float width = -gap;
+    for (const Handle<Node>& button : buttons)
+        width += gap + button->size.x;
+    for (float left = -width / 2; const Handle<Node>& button : buttons) {
+        button->position = {left + button->size.x / 2, 84 - panel.size.y / 2};
+        left += button->size.x + gap;
+    }
+}
+
+Node& buildWatchButton(Node& panel, GameComplete& result) {
+    Node& button = kit::button(panel, "clickOnWatch", {}, {230, buttonHeight},
+                               [&result] { result.clickOnWatch(); }, kit::Tone::Gold);
+    kit::icon(button, "kit/video", {-76, kit::faceLift}, 48);
+    result.watchVideoText.emplace_back(
+        kit::label(button, "", {26, kit::faceLift}, {150, 56}, kit::outlined(28)));
+    return button;
+}
+
+Node& buildReplayButton(Node& panel, GameComplete& result) {
+    Node& button = kit::iconButton(panel, "clickOnReplay", "kit/replay", {},
+                                   [&result] { result.clickOnReplay(); }, kit::Tone::Gold, buttonHeight);
+    kit::icon(button, "kit/video", {22, 34}, 36);
+    return button;
+}
+
+std::vector<Handle<Node>> buildWayOut(Node& panel, GameComplete& result, bool hasWon) {
+    std::vector<Handle<Node>> buttons{kit::iconButton(
+        panel, "clickOnHome", "kit/home", {}, [&result] { result.clickOnHome(); }, kit::Tone::Blue, buttonHeight)};
+    if (!hasWon)
+        buttons.emplace_back(buildReplayButton(panel, result));
+    buttons.emplace_back(buildWatchButton(panel, result));
+    buttons.emplace_back(kit::iconTextButton(panel, "clickOnNext", "kit/play", hasWon ? "Next" : "Continue", {},
+        [&result] { result.clickOnNext(); }, kit::Tone::Green, {240, buttonHeight}));
+    if (hasWon && !Tallyvane::Instance().links.socialPage.empty())
+        buttons.emplace_back(kit::iconButton(panel, "openFacebookPage", "kit/thumbs-up", {},
+            [&result] { result.openFacebookPage(); }, kit::Tone::Blue, buttonHeight));
+    lineUp(panel, buttons);
+    return buttons;
 }
 
 /// Gives the row's number.
@@ -61,7 +97,7 @@ void buildWon(Node& parent, GameComplete& result) {
     view.gemsText = buildRewardRow(panel, 1, "kit/gem", "Gems");
     view.keyText = buildRewardRow(panel, 2, "kit/key", "Keys");
     view.comboText = buildRewardRow(panel, 3, "level/combo-back", "Combo Bonus");
-    view.nextButtons = buildWayOut(panel, result, "Next");
+    view.nextButtons = buildWayOut(panel, result, true);
     for (const Handle<Node>& button : view.nextButtons)
         button->setActive(false);
     kit::confetti(dialog.node(), {0, 120});
@@ -89,7 +125,7 @@ void buildFailed(Node& parent, GameComplete& result) {
         kit::label(score, "", {105, 0}, {140, 60}, kit::ink(44, kit::palette::softInk).left());
     for (int number = 1; number < std::ssize(GameConstants::sideTargetText); ++number)
         view.sideTarget.emplace_back(buildSideTargetRow(panel, number));
-    buildWayOut(panel, result, "Continue");
+    buildWayOut(panel, result, false);
 }
 
 void buildRate(Node& parent, RatePrompt& prompt) {

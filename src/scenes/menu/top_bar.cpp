@@ -3,6 +3,7 @@
 #include "gameplay/map/level_manager.hpp"
 #include "scenes/kit.hpp"
 #include "scenes/menu/menu_screens.hpp"
+#include "services/tallyvane.hpp"
 
 namespace ladle {
 namespace {
@@ -22,6 +23,21 @@ void addEnergyMeter(Node& parent, const MenuParts& menu) {
     menu.energy.textForEnergyTimer->color = kit::palette::red;
     Node& plus = kit::icon(meter, "kit/round-green", {width / 2 - 12, -16}, 34).node();
     kit::icon(plus, "kit/plus", {0, 2}, 20);
+}
+
+/// Under the gems that it adds to.
+void addGemsVideo(Node& parent, MainMenuUI& ui) {
+    constexpr Vec2 place{-330, barY - 64};
+    Node& button = kit::button(parent, "ClickOnRewardedAdForGems", place, {140, kit::leastTapSize},
+                               [&ui] { ui.ClickOnRewardedAdForGems(); }, kit::Tone::Gold);
+    kit::icon(button, "kit/video", {-40, kit::faceLift}, 36);
+    kit::label(button, "+" + std::to_string(MainMenuUI::gemsForVideo), {2, kit::faceLift}, {44, 34},
+               kit::outlined(24));
+    kit::icon(button, "kit/gem", {42, kit::faceLift}, 32);
+    ui.AdButtonForGems = button;
+    ui.EffectObjectForGems = parent.addChild("EffectObjectForGems", {place.x, barY});
+    ui.EffectObjectForGems->setActive(false);
+    kit::sparkles(*ui.EffectObjectForGems);
 }
 
 /// Adds the next button of the fan, and gives its icon.
@@ -44,6 +60,13 @@ void addSettings(Node& parent, MainMenuUI& ui) {
         ui.moveButtonsBack();
         ui.btnChangeLanguage();
     });
+    addSetting(ui, "clickOnPrivacyButton", "kit/shield", [&ui] { ui.clickOnPrivacyButton(); });
+    const LinkSettings& links = Tallyvane::Instance().links;
+    if (!links.developerPage.empty())
+        addSetting(ui, "clickOnMoreApp", "kit/shop", [&ui] { ui.clickOnMoreApp(); });
+    if (!links.socialPage.empty())
+        addSetting(ui, "clickOnLinkButtons", "kit/thumbs-up",
+                   [&ui, &links] { ui.clickOnLinkButtons(links.socialPage); });
     kit::iconButton(
         parent, "clickOnSettingsButton", "kit/gear", settingsPlace,
         [&ui] { ui.clickOnSettingsButton(); }, kit::Tone::Blue, settingsSize);
@@ -55,6 +78,7 @@ void buildTopBar(Node& parent, const MenuParts& menu) {
     menu.ui.textForCoins = kit::counter(parent, "Coins", "kit/coin", {-526, barY}, 186);
     menu.ui.textForGems = kit::counter(parent, "Gems", "kit/gem", {-330, barY}, 160);
     menu.map.newEateryText.emplace_back(kit::counter(parent, "Keys", "kit/key", {314, barY}, 124));
+    addGemsVideo(parent, menu.ui);
     addEnergyMeter(parent, menu);
     addSettings(parent, menu.ui);
 }
