@@ -11,9 +11,9 @@
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "platform/local/local_platform.hpp"
+#include "scenes/ads/house_presenter.hpp"
 #include "scenes/save_notice.hpp"
 #include "scenes/scenes.hpp"
-#include "scenes/ads/house_presenter.hpp"
 
 namespace ladle {
 namespace {
@@ -32,7 +32,8 @@ struct App::Parts {
         : assets(checkedAssets(options.assets)), store(saveFileIn(options.dataFolder)),
           audio(options.silent ? std::make_unique<SilentAudio>() : openAudio(assets)),
           engine({assets, store, *audio, options.clock, options.seed}),
-          platform(makeLocalPlatform(options.dataFolder, options.device, std::make_shared<HousePresenter>())) {}
+          platform(makeLocalPlatform(options.dataFolder, options.device,
+                                     std::make_shared<HousePresenter>())) {}
 
     Assets assets;
     Store store;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/analytics.hpp"
-#include "platform/busy_indicator.hpp"
-#include "platform/reachability.hpp"
-#include "platform/social.hpp"
 #include "platform/ad_mediation.hpp"
 #include "platform/ad_network.hpp"
+#include "platform/analytics.hpp"
 #include "platform/app_store.hpp"
+#include "platform/busy_indicator.hpp"
 #include "platform/device.hpp"
+#include "platform/reachability.hpp"
 #include "platform/remote_config.hpp"
+#include "platform/social.hpp"
 
 #include <memory>
 

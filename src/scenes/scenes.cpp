@@ -19,10 +19,8 @@ struct Scene {
 
 /// The game opens on the first.
 constexpr std::initializer_list<Scene> scenes{
-    {Tallyvane::SplashSceneName, buildSplashScene},
-    {SceneName::mainMenu, buildMainMenuScene},
-    {SceneName::mainMenu1, buildMainMenuScene},
-    {SceneName::mainMenu2, buildMainMenuScene},
+    {Tallyvane::SplashSceneName, buildSplashScene}, {SceneName::mainMenu, buildMainMenuScene},
+    {SceneName::mainMenu1, buildMainMenuScene},     {SceneName::mainMenu2, buildMainMenuScene},
     {SceneName::gamePlay, buildGameplayScene},
 };
 

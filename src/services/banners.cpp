@@ -12,8 +12,8 @@ using enum AdSupplier;
 
 constexpr AdReport networkSmallReports[] = {
     {Loaded, "BannerHandleAdLoaded event received"},
-    {LoadFailed, "BannerHandleFailedToReceiveAd event received with message: ",
-     "SDK_BannerFailedtoLoad"},
+    {LoadFailed,
+     "BannerHandleFailedToReceiveAd event received with message: ", "SDK_BannerFailedtoLoad"},
     {Shown, "BannerHandleAdOpened event received"},
     {Paid, "onBannerAdPaid"},
     {Closed, "BannerHandleAdClosed event received"},
@@ -21,8 +21,8 @@ constexpr AdReport networkSmallReports[] = {
 
 constexpr AdReport networkBigReports[] = {
     {Loaded, "BigBannerHandleAdLoaded event received"},
-    {LoadFailed, "BigBannerHandleFailedToReceiveAd event received with message: ",
-     "SDK_BigBanerFailedtoLoad"},
+    {LoadFailed,
+     "BigBannerHandleFailedToReceiveAd event received with message: ", "SDK_BigBanerFailedtoLoad"},
     {Shown, "BigBannerHandleAdOpened event received"},
     {Paid, "onBigBannerAdPaid"},
     {Closed, "BannerHandleAdClosed event received"},

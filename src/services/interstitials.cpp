@@ -9,8 +9,8 @@ using enum AdEvent::Kind;
 
 constexpr AdReport networkReports[] = {
     {Loaded, "AdmobInterHandleAdLoaded event received"},
-    {LoadFailed, "AdmobInterHandleFailedToReceiveAd event received with message: ",
-     "SDK_InterFailtoLoad"},
+    {LoadFailed,
+     "AdmobInterHandleFailedToReceiveAd event received with message: ", "SDK_InterFailtoLoad"},
     {Shown, "AdmobInterHandleAdOpening event received"},
     {ShowFailed, "AdmobInterHandleAdFailedToShowAd event received with error: "},
     {Recorded, "AdmobInterHandleAdRecorded event received"},
@@ -21,8 +21,8 @@ constexpr AdReport networkReports[] = {
 
 constexpr AdReport mediationReports[] = {
     {Loaded, "Inter Ad Loaded."},
-    {LoadFailed, "InterHandleFailedToReceiveAd event received with message: ",
-     "SDK_InterFailtoLoad"},
+    {LoadFailed,
+     "InterHandleFailedToReceiveAd event received with message: ", "SDK_InterFailtoLoad"},
     {Shown, "InterHandleAdOpening event received"},
     {Clicked, "", "SDK_InterestitialClicked"},
     {Paid, "OnAdRevenuePaidEvent done", "SDK_InterestitialShown"},

@@ -9,8 +9,8 @@ using enum AdEvent::Kind;
 
 constexpr AdReport networkReports[] = {
     {Loaded, "HandleRewardedVideoAdLoaded event received"},
-    {LoadFailed, "HandleRewardedAdFailedToLoad event received with message: ",
-     "SDK_RewardedVideoFailedtoLoad"},
+    {LoadFailed,
+     "HandleRewardedAdFailedToLoad event received with message: ", "SDK_RewardedVideoFailedtoLoad"},
     {Shown, "HandleRewardedAdOpening event received for RV", "SDK_RewardedVideoShown"},
     {ShowFailed, "HandleRewardedAdFailedToShow event received with message: "},
     {Recorded, "HandleRewardedVideoAdImpressionRecorded event received"},

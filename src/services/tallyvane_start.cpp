@@ -50,8 +50,9 @@ void Tallyvane::onStart() {
 void Tallyvane::askForConsent() {
     const auto onUpdated = [this](const std::string& error) {
         if (error.empty())
-            return Platform::instance->adNetwork->showConsentFormIfRequired(once(
-                *this, [this](const std::string& formError) { onConsentFormDismissed(formError); }));
+            return Platform::instance->adNetwork->showConsentFormIfRequired(
+                once(*this,
+                     [this](const std::string& formError) { onConsentFormDismissed(formError); }));
         log("Error in OnConsentInfoUpdated " + error);
         StartFirebaseInitialization_ = true;
     };

@@ -37,8 +37,8 @@ void Tallyvane::sendFeedbackEmail(std::string_view supportEmail) const {
 std::string Tallyvane::MyEscapeURL(std::string_view url) {
     std::string escaped;
     for (const unsigned char letter : url)
-        escaped += needsNoEscape(letter) ? std::string(1, char(letter))
-                                         : fmt::format("%{:02X}", letter);
+        escaped +=
+            needsNoEscape(letter) ? std::string(1, char(letter)) : fmt::format("%{:02X}", letter);
     return escaped;
 }
 

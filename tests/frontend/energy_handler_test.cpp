@@ -50,14 +50,15 @@ TEST_F(EnergyTest, TimeAwayOrClosedCountsAndAFurtherLossAddsToIt) {
     launchWith(4);
     game().away(69);
     EXPECT_EQ(countdown(), " : 2:50");
-    game().restart(59);
+    game().restart(58);
+    playtest::goToMap(game());
     game().restart();
-    game().step();
+    playtest::goToMap(game());
     EXPECT_EQ(countdown(), " : 1:50");
 
     SUBTRACT_TOTAL_ENERGY_OF_GAME(1);
     game().restart();
-    game().step();
+    playtest::goToMap(game());
     EXPECT_EQ(countdown(), " : 6:49") << "eight minutes, less the two that have passed";
     game().away(3600);
     EXPECT_EQ(countdown(), " : 0:0");

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/stage.hpp"
 #include "playtest/driver.hpp"
 #include "playtest/screen.hpp"
-#include "engine/stage.hpp"
 #include "services/tallyvane.hpp"
 
 #include <gmock/gmock.h>
@@ -23,7 +23,8 @@ protected:
     /// Returns as the main menu appears, before its first step.
     playtest::Driver& launch(playtest::Driver::Saved saved = {}) {
         game_.emplace(playtest::Driver::Options{.saved = std::move(saved)});
-        EXPECT_TRUE(game_->waitUntil([] { return stage().sceneName() != Tallyvane::SplashSceneName; }, 11));
+        EXPECT_TRUE(
+            game_->waitUntil([] { return stage().sceneName() != Tallyvane::SplashSceneName; }, 11));
         return *game_;
     }
 

@@ -76,6 +76,10 @@ Answer events(Driver& game, const Arguments&) {
     return {{"events", list}};
 }
 
+Answer links(Driver& game, const Arguments&) {
+    return {{"links", game.takeLinks()}};
+}
+
 constexpr Command commands[] = {
     {"look", "List the shown nodes", look},
     {"shot FILE", "Draw the screen to a PNG file", shot},
@@ -83,6 +87,7 @@ constexpr Command commands[] = {
     {"set KEY N", "Store a number", set},
     {"settext KEY TEXT", "Store a text", setText},
     {"events", "List the analytics events since the last call", events},
+    {"links", "List the links opened since the last call", links},
 };
 
 } // namespace

@@ -12,8 +12,8 @@
 #include "gameplay/level/level_interface.hpp"
 #include "gameplay/map/progress.hpp"
 #include "services/custom_analytics.hpp"
-#include "services/tallyvane.hpp"
 #include "services/remote_values.hpp"
+#include "services/tallyvane.hpp"
 
 #include <fmt/core.h>
 

@@ -40,7 +40,8 @@ void GameComplete::clickOnWatch() {
 }
 
 void GameComplete::calickOnSkipLevelWatchVedio() {
-    CustomAnalytics::logDesignEvent(fmt::format("rewardedAd_levelskip_{}", gameManager->levelNumber));
+    CustomAnalytics::logDesignEvent(
+        fmt::format("rewardedAd_levelskip_{}", gameManager->levelNumber));
     buttonSound.play();
     videoFordoubleCoins();
 }

@@ -13,8 +13,8 @@
 #include "gameplay/map/progress.hpp"
 #include "gameplay/map/target_screen.hpp"
 #include "gameplay/map/upgrade_screen.hpp"
-#include "services/tallyvane.hpp"
 #include "services/remote_values.hpp"
+#include "services/tallyvane.hpp"
 
 #include <fmt/core.h>
 

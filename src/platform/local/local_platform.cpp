@@ -1,8 +1,8 @@
 #include "platform/local/local_platform.hpp"
 
-#include "platform/local/event_file.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
+#include "platform/local/event_file.hpp"
 #include "platform/local/house_ads.hpp"
 #include "platform/local/local_remote_config.hpp"
 #include "platform/local/presenter.hpp"
@@ -135,7 +135,8 @@ public:
 } // namespace
 
 std::unique_ptr<Platform> makeLocalPlatform(const std::filesystem::path& dataFolder,
-                                            std::shared_ptr<LocalDevice> device, std::shared_ptr<Presenter> presenter) {
+                                            std::shared_ptr<LocalDevice> device,
+                                            std::shared_ptr<Presenter> presenter) {
     auto platform = std::make_unique<Platform>();
     platform->analytics = std::make_unique<LocalAnalytics>(dataFolder / "analytics.jsonl", device);
     platform->social = std::make_unique<LocalSocial>(dataFolder / "social.jsonl");

@@ -22,8 +22,8 @@ public:
     void addCloseButtons(std::string_view caption) {
         const auto close = [this] { closeAd(); };
         kit::pictureButton(node(), "closeAd", "kit/button-close", {580, 304}, close);
-        button_ =
-            kit::textButton(node(), "closeAd", caption, buttonPlace, close, kit::Tone::Green, buttonSize);
+        button_ = kit::textButton(node(), "closeAd", caption, buttonPlace, close, kit::Tone::Green,
+                                  buttonSize);
     }
 
     Sequence playVideo(int turn, Presenter::Action onWatched) {

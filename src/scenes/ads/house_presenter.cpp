@@ -37,7 +37,8 @@ void HousePresenter::showReviewThanks(Action onClosed) {
     };
     kit::sunburst(card.panel(), {-170, 34}, 200);
     kit::icon(card.panel(), "kit/heart", {-170, 34}, 120);
-    kit::text(card.panel(), "We are glad you enjoy Ladle Lane.", {86, 34}, {340, 150}, kit::ink(30));
+    kit::text(card.panel(), "We are glad you enjoy Ladle Lane.", {86, 34}, {340, 150},
+              kit::ink(30));
     kit::textButton(card.panel(), "closeThanks", "OK", {0, -116}, card.backAction);
     kit::confetti(card.node(), {0, 120});
     card.open();

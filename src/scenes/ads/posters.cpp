@@ -28,7 +28,8 @@ constexpr float bannerMargin = 4;
 
 void addAdMark(Node& parent, Vec2 at, float height) {
     Node& mark = kit::picture(parent, "kit/pill-dark", at, {height * 2.6f, height}).node();
-    kit::text(mark, "Ad", {}, {height * 2.1f, height}, kit::ink(height * 0.55f, kit::palette::white));
+    kit::text(mark, "Ad", {}, {height * 2.1f, height},
+              kit::ink(height * 0.55f, kit::palette::white));
 }
 
 Vec2 placeOf(AdPosition position, Vec2 size) {
@@ -63,7 +64,8 @@ Node& addFullScreen(Node& parent, int turn) {
     stand.setScale(0.6f);
     tween(stand).inRealTime().scaleTo(1, 0.35f).ease(Ease::OutBack);
 
-    kit::text(sheet, "Ladle Lane", {wordsX, 176}, {520, 50}, kit::outlined(34, kit::palette::cream));
+    kit::text(sheet, "Ladle Lane", {wordsX, 176}, {520, 50},
+              kit::outlined(34, kit::palette::cream));
     kit::title(sheet, poster.restaurant, {wordsX, 90}, 480).node().parent()->setScale(1.2f);
     kit::text(sheet, poster.slogan, {wordsX, -44}, {540, 140}, kit::outlined(48));
     addAdMark(sheet, {-562, 314}, 44);

@@ -1,13 +1,13 @@
+#include "engine/animator.hpp"
+#include "engine/input.hpp"
 #include "frontend/ui_manager.hpp"
+#include "gameplay/level/ad_button.hpp"
 #include "gameplay/level/combo.hpp"
 #include "gameplay/level/game_manager.hpp"
 #include "gameplay/level/targeted_script.hpp"
 #include "gameplay/level/timer_or_customer.hpp"
 #include "scenes/kit.hpp"
 #include "scenes/level/level_parts.hpp"
-#include "engine/animator.hpp"
-#include "gameplay/level/ad_button.hpp"
-#include "engine/input.hpp"
 
 namespace ladle {
 namespace {
@@ -79,8 +79,8 @@ void buildAdButton(Node& parent) {
     Node& key = kit::iconButton(parent, "clickOnAdsButton", "kit/video", inTopRow(1160), {},
                                 kit::Tone::Gold, kit::leastTapSize);
     const Clip pulse{.name = "Pulse", .seconds = 1.4f, .pose = [](Node& posed, float phase) {
-        posed.setScale(1 + 0.36f * phase * (1 - phase));
-    }};
+                         posed.setScale(1 + 0.36f * phase * (1 - phase));
+                     }};
     key.add<Animator>(std::vector{pulse});
     key.get<Button>()->onClick = [&button = key.add<AdButton>()] { button.clickOnAdsButton(); };
 }

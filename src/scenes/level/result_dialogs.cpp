@@ -31,8 +31,9 @@ void lineUp(const Node& panel, const std::vector<Handle<Node>>& buttons) {
 }
 
 Node& buildWatchButton(Node& panel, GameComplete& result) {
-    Node& button = kit::button(panel, "clickOnWatch", {}, {230, buttonHeight},
-                               [&result] { result.clickOnWatch(); }, kit::Tone::Gold);
+    Node& button = kit::button(
+        panel, "clickOnWatch", {}, {230, buttonHeight}, [&result] { result.clickOnWatch(); },
+        kit::Tone::Gold);
     kit::icon(button, "kit/video", {-76, kit::faceLift}, 48);
     result.watchVideoText.emplace_back(
         kit::label(button, "", {26, kit::faceLift}, {150, 56}, kit::outlined(28)));
@@ -40,22 +41,26 @@ Node& buildWatchButton(Node& panel, GameComplete& result) {
 }
 
 Node& buildReplayButton(Node& panel, GameComplete& result) {
-    Node& button = kit::iconButton(panel, "clickOnReplay", "kit/replay", {},
-                                   [&result] { result.clickOnReplay(); }, kit::Tone::Gold, buttonHeight);
+    Node& button = kit::iconButton(
+        panel, "clickOnReplay", "kit/replay", {}, [&result] { result.clickOnReplay(); },
+        kit::Tone::Gold, buttonHeight);
     kit::icon(button, "kit/video", {22, 34}, 36);
     return button;
 }
 
 std::vector<Handle<Node>> buildWayOut(Node& panel, GameComplete& result, bool hasWon) {
     std::vector<Handle<Node>> buttons{kit::iconButton(
-        panel, "clickOnHome", "kit/home", {}, [&result] { result.clickOnHome(); }, kit::Tone::Blue, buttonHeight)};
+        panel, "clickOnHome", "kit/home", {}, [&result] { result.clickOnHome(); }, kit::Tone::Blue,
+        buttonHeight)};
     if (!hasWon)
         buttons.emplace_back(buildReplayButton(panel, result));
     buttons.emplace_back(buildWatchButton(panel, result));
-    buttons.emplace_back(kit::iconTextButton(panel, "clickOnNext", "kit/play", hasWon ? "Next" : "Continue", {},
+    buttons.emplace_back(kit::iconTextButton(
+        panel, "clickOnNext", "kit/play", hasWon ? "Next" : "Continue", {},
         [&result] { result.clickOnNext(); }, kit::Tone::Green, {240, buttonHeight}));
     if (hasWon && !Tallyvane::Instance().links.socialPage.empty())
-        buttons.emplace_back(kit::iconButton(panel, "openFacebookPage", "kit/thumbs-up", {},
+        buttons.emplace_back(kit::iconButton(
+            panel, "openFacebookPage", "kit/thumbs-up", {},
             [&result] { result.openFacebookPage(); }, kit::Tone::Blue, buttonHeight));
     lineUp(panel, buttons);
     return buttons;

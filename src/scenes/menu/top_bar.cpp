@@ -25,11 +25,13 @@ void addEnergyMeter(Node& parent, const MenuParts& menu) {
     kit::icon(plus, "kit/plus", {0, 2}, 20);
 }
 
-/// Under the gems that it adds to.
-void addGemsVideo(Node& parent, MainMenuUI& ui) {
+/// On the map, under the gems that it adds to.
+void addGemsVideo(Node& parent, const MenuParts& menu) {
+    MainMenuUI& ui = menu.ui;
     constexpr Vec2 place{-330, barY - 64};
-    Node& button = kit::button(parent, "ClickOnRewardedAdForGems", place, {140, kit::leastTapSize},
-                               [&ui] { ui.ClickOnRewardedAdForGems(); }, kit::Tone::Gold);
+    Node& button = kit::button(
+        menu.map.node(), "ClickOnRewardedAdForGems", place, {140, kit::leastTapSize},
+        [&ui] { ui.ClickOnRewardedAdForGems(); }, kit::Tone::Gold);
     kit::icon(button, "kit/video", {-40, kit::faceLift}, 36);
     kit::label(button, "+" + std::to_string(MainMenuUI::gemsForVideo), {2, kit::faceLift}, {44, 34},
                kit::outlined(24));
@@ -78,7 +80,7 @@ void buildTopBar(Node& parent, const MenuParts& menu) {
     menu.ui.textForCoins = kit::counter(parent, "Coins", "kit/coin", {-526, barY}, 186);
     menu.ui.textForGems = kit::counter(parent, "Gems", "kit/gem", {-330, barY}, 160);
     menu.map.newEateryText.emplace_back(kit::counter(parent, "Keys", "kit/key", {314, barY}, 124));
-    addGemsVideo(parent, menu.ui);
+    addGemsVideo(parent, menu);
     addEnergyMeter(parent, menu);
     addSettings(parent, menu.ui);
 }
