@@ -11,14 +11,19 @@ void saveMoment(std::string_view key) {
     store().setString(key, std::to_string(wallClock().localMilliseconds()));
 }
 
-std::int64_t millisecondsSince(std::string_view key) {
+std::optional<std::int64_t> savedMoment(std::string_view key) {
     const std::string text = store().getString(key);
     const char* end = text.data() + text.size();
     std::int64_t moment = 0;
     const auto [rest, error] = std::from_chars(text.data(), end, moment);
     if (error != std::errc{} || rest != end || moment < 0)
-        return 0;
-    return wallClock().localMilliseconds() - moment;
+        return std::nullopt;
+    return moment;
+}
+
+std::int64_t millisecondsSince(std::string_view key) {
+    const auto moment = savedMoment(key);
+    return moment ? wallClock().localMilliseconds() - *moment : 0;
 }
 
 } // namespace ladle

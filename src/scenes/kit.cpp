@@ -2,6 +2,7 @@
 
 #include "data/localized_text.hpp"
 #include "engine/animator.hpp"
+#include "frontend/effects/turning.hpp"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +88,7 @@ Node& shade(Node& parent, std::string_view name, Color color) {
 }
 
 Node& sunburst(Node& parent, Vec2 at, float diameter) {
-    return turning(icon(parent, "kit/sunburst", at, diameter).node(), 24);
+    return icon(parent, "kit/sunburst", at, diameter).node().add<rotate>().node();
 }
 
 Node& spinner(Node& parent, Vec2 at) {

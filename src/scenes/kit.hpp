@@ -50,7 +50,7 @@ Image& picture(Node& parent, std::string_view sprite, Vec2 at = {}, Vec2 size = 
 Image& icon(Node& parent, std::string_view sprite, Vec2 at, float side);
 /// Covers the whole canvas and swallows taps.
 Node& shade(Node& parent, std::string_view name = "Shade", Color color = palette::shade);
-/// Golden rays that turn slowly, in real time, to stand behind a reward.
+/// Golden rays that turn slowly, also while time is stopped, to stand behind a reward.
 Node& sunburst(Node& parent, Vec2 at, float diameter);
 /// Turns in real time, to show that the game is busy.
 Node& spinner(Node& parent, Vec2 at = {});

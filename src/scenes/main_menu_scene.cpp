@@ -91,6 +91,7 @@ void buildMainMenuScene(Node& scene) {
     buildUpgradeScreen(screens, menu);
     buildMapDialogs(dialogs, menu);
     buildEnergyDialog(dialogs, menu);
+    buildSpinDialogs(dialogs, menu);
     buildExitDialog(dialogs, menu);
     buildConsent(scene, menu.ui);
     buildLoadingScreens(scene, menu.ui);

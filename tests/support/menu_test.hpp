@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/game_constants.hpp"
 #include "engine/graphic.hpp"
 #include "gameplay/map/progress.hpp"
 #include "playtest/map_route.hpp"
@@ -19,7 +20,12 @@ protected:
         return saved;
     }
 
-    void launchOnMap(Saved saved = {}) { playtest::goToMap(launch(std::move(saved))); }
+    /// The daily wheel stays away: its last offer lies in the far future.
+    void launchOnMap(Saved saved = {}) {
+        saved.emplace_back(GameConstants::isDailySpinForFirstTime, 1);
+        saved.emplace_back(GameConstants::dailySpinInMiliSecondsToStore, "99999999999999");
+        playtest::goToMap(launch(std::move(saved)));
+    }
 
     /// Taps, and lets what that opens or closes come to rest.
     void tapAndWait(const std::string& name, int index = 0) {

@@ -21,11 +21,17 @@ constexpr std::string_view playButton = "clickOnPlayButtonOfTargetScreen";
 
 /// What may come up at any time. Of these, the first that can be tapped is tapped.
 constexpr std::string_view interruptions[] = {
-    "closeAd",       "closeThanks",
+    "closeAd",
+    "closeThanks",
     "retry",
     "Yes",        // To the privacy dialog.
     "SetLanguge", // The first of them is English.
-    "clickOnNotNow", "clickOnNoButtonOdWarningDialogue",
+    "clickOnNotNow",
+    "clickOnNoButtonOdWarningDialogue",
+    "clickOnNotNow",
+    "clickOnNoButtonOdWarningDialogue",
+    "clickOnCrossButton", // The daily wheel, unspun.
+    "giveReward",
 };
 
 /// What leads back to the map from the other screens and dialogs.

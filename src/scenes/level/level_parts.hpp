@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/handle.hpp"
+
+#include <vector>
+
 namespace ladle {
 
 class GameManager;
@@ -23,5 +27,7 @@ void buildPauseDialogs(Node& parent, UiMAnager& interface);
 void buildOfferDialogs(Node& parent, GameManager& game);
 /// The won and the failed dialog, and the rate dialog that may come before a win.
 void buildResultDialogs(Node& parent, GameManager& game);
+/// Confetti, a burst on each of the `stars` won and a pile of coins, when `panel` is first shown.
+void buildCelebration(Node& panel, const std::vector<Handle<Node>>& stars);
 
 } // namespace ladle

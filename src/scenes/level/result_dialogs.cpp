@@ -81,9 +81,7 @@ std::vector<Handle<Node>> buildStars(Node& parent, Vec2 at) {
         const Vec2 place = at + Vec2{70 * side, 10 * std::abs(side)};
         Node& socket = kit::icon(parent, "kit/star-large-empty", place, 72).node();
         socket.rotation = 12 * side;
-        Node& star = kit::icon(socket, "kit/star-large", {}, 72).node();
-        kit::sparkles(star);
-        stars.emplace_back(star);
+        stars.emplace_back(kit::icon(socket, "kit/star-large", {}, 72).node());
     }
     return stars;
 }
@@ -105,7 +103,7 @@ void buildWon(Node& parent, GameComplete& result) {
     view.nextButtons = buildWayOut(panel, result, true);
     for (const Handle<Node>& button : view.nextButtons)
         button->setActive(false);
-    kit::confetti(dialog.node(), {0, 120});
+    buildCelebration(panel, view.stars);
 }
 
 Node& buildSideTargetRow(Node& panel, int number) {

@@ -1,9 +1,11 @@
 #include "data/sound_effects.hpp"
+#include "frontend/effects/turning.hpp"
 #include "frontend/main_menu.hpp"
 #include "frontend/main_menu_ui.hpp"
 #include "scenes/kit.hpp"
 #include "scenes/menu/menu_screens.hpp"
 #include "scenes/menu/street.hpp"
+#include "scenes/menu/street_life.hpp"
 #include "scenes/motions.hpp"
 
 namespace ladle {
@@ -25,15 +27,18 @@ void addStreet(Node& parent, const MapLayout::World& world) {
     Node& origin = street::addView(parent, world);
     for (const MapLayout::Prop& prop : props)
         street::addProp(origin, world, prop);
+    addChimneySmoke(origin, {1109, 208});
 }
 
 void addTitle(Node& parent) {
     Node& title = parent.addChild("Title", {titleX, 62});
     title.setScale(0.88f);
-    kit::sunburst(title, {0, 130}, 420);
+    kit::icon(title, "kit/sunburst", {0, 130}, 420).node().add<RotateInLoop>();
     kit::picture(title, "menu/emblem", {0, 152});
     kit::picture(title, "menu/title-ribbon");
     kit::text(title, "Ladle Lane", {0, 12}, {540, 104}, kit::outlined(84));
+    addShine(title, {{0, 9}, {580, 116}});
+    addTwinkles(title, {{-150, 150}, {-104, 236}, {142, 190}, {286, 70}});
     motions::bob(title, 4, 4);
 }
 

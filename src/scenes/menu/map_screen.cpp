@@ -1,5 +1,6 @@
 #include "data/sound_effects.hpp"
 #include "engine/store.hpp"
+#include "frontend/effects/moving.hpp"
 #include "frontend/main_menu_ui.hpp"
 #include "frontend/worlds.hpp"
 #include "gameplay/map/level.hpp"
@@ -8,6 +9,7 @@
 #include "scenes/menu/level_stone.hpp"
 #include "scenes/menu/menu_screens.hpp"
 #include "scenes/menu/street.hpp"
+#include "scenes/menu/street_life.hpp"
 #include "scenes/motions.hpp"
 
 #include <algorithm>
@@ -81,13 +83,14 @@ private:
             street::addProp(scenery_, world_, {"landmark", middle});
     }
 
-    /// A lock until the player reaches the restaurant, and balloons while they are at it.
+    /// A lock until the player reaches the restaurant, and a party while they are at it.
     void decorate(Node& building, const MapLayout::Restaurant& restaurant) const {
         buildUpgradeBoard(building, menu_);
         const int first = restaurant.firstLevel;
         kit::picture(building, "kit/lock", {0, -100}).node().add<BuildingOnOff>(1, first);
         Node& balloons = building.addChild("Balloons");
         balloons.add<BuildingOnOff>(first, first + restaurant.levels);
+        addSignLights(balloons);
         for (const float side : {-1.0f, 1.0f}) {
             Node& knot = balloons.addChild("Knot", {side * 212, -156});
             kit::picture(knot, "menu/balloons", {0, 94});
@@ -137,6 +140,9 @@ private:
         view_.contentLength = x_;
         street::addBackdrop(backdrop_, world_, &view_);
         street::addGround(ground_, world_, x_);
+        addPizzaBoy(scenery_, view_);
+        if (view_.range() <= -contentNotGreater::leftmost)
+            view_.content().add<contentNotGreater>();
         kit::text(node_, world_.name, {0, 324}, {420, 52}, kit::outlined(34));
         for (std::size_t index = firstStone; index < menu_.map.level.size(); ++index) {
             Level& stone = *menu_.map.level[index];

@@ -34,6 +34,8 @@ void buildUpgradeScreen(Node& parent, const MenuParts& menu);
 void buildUpgradeBoard(Node& building, const MenuParts& menu);
 void buildMapDialogs(Node& parent, const MenuParts& menu);
 void buildEnergyDialog(Node& parent, const MenuParts& menu);
+/// The daily wheel and its prize. After the top bar, to which the prizes fly.
+void buildSpinDialogs(Node& parent, const MenuParts& menu);
 void buildExitDialog(Node& parent, const MenuParts& menu);
 void buildLanguageDialog(Node& parent, const MenuParts& menu);
 
