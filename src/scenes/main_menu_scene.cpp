@@ -11,6 +11,7 @@
 #include "scenes/loading_screen.hpp"
 #include "scenes/menu/menu_screens.hpp"
 #include "scenes/service_dialogs.hpp"
+#include "scenes/tutorial_builder.hpp"
 
 namespace ladle {
 namespace {
@@ -68,7 +69,8 @@ void buildFadeIn(Node& scene) {
 } // namespace
 
 void buildMainMenuScene(Node& scene) {
-    const MapLayout layout(Json::load("map.json"));
+    const Json design = Json::load("map.json");
+    const MapLayout layout(design);
     Node& controllers = scene.addChild("MainMenuUI");
     Node& screens = scene.addChild("Screens");
     Node& topBar = scene.addChild("TopBar");
@@ -94,6 +96,7 @@ void buildMainMenuScene(Node& scene) {
     buildSpinDialogs(dialogs, menu);
     buildExitDialog(dialogs, menu);
     buildConsent(scene, menu.ui);
+    buildGuide(scene, design["pointers"]);
     buildLoadingScreens(scene, menu.ui);
     buildFadeIn(scene);
 }

@@ -3,6 +3,7 @@
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/store.hpp"
+#include "gameplay/tutorials/main_menu_tutorial.hpp"
 #include "services/custom_analytics.hpp"
 #include "upgrades/card_face.hpp"
 #include "upgrades/upgrade_items_manager.hpp"
@@ -44,6 +45,10 @@ void UpgradeItems::onStart() {
 }
 
 void UpgradeItems::updateStatusOfUpgrade() {
+    if (kind().name == "Chinies_Rice_Salad_Upgrade")
+        guide::report(guide::Event::SaladCardRefreshed);
+    else if (kind().name == "Chinies_Rice_StoveUpgrade")
+        guide::report(guide::Event::StoveCardRefreshed);
     reread();
     if (kind().habit == Habit::SelectsWhenRefreshed && state_.isAwake)
         clickOnUpgrade();

@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/tween.hpp"
 #include "gameplay/map/level_manager.hpp"
+#include "gameplay/tutorials/main_menu_tutorial.hpp"
 #include "services/custom_analytics.hpp"
 #include "upgrades/card_details.hpp"
 #include "upgrades/upgrade_items.hpp"
@@ -15,6 +16,8 @@ namespace ladle {
 void UpgradeItemsManager::clickOnItemForUpgrade(UpgradeItems& upgradedItem) {
     if (!upgradedItem.state().isUpgradedComplete)
         select(&upgradedItem);
+    if (upgradedItem.state().isOnSale())
+        guide::report(guide::Event::CardSelected);
 }
 
 void UpgradeItemsManager::select(UpgradeItems* card) {
@@ -44,6 +47,7 @@ void UpgradeItemsManager::clickOnOkButton() {
     if (!card || !card->state().isOnSale())
         return;
     clickOnItemForUpgrade(*card);
+    guide::report(guide::Event::OkPressed);
     if (card->state().isAffordable())
         buy(*card);
     else

@@ -6,6 +6,7 @@
 #include "engine/graphic.hpp"
 #include "engine/node.hpp"
 #include "gameplay/map/level_manager.hpp"
+#include "gameplay/tutorials/main_menu_tutorial.hpp"
 #include "services/custom_analytics.hpp"
 #include "upgrades/upgrade_items.hpp"
 #include "upgrades/upgrade_items_manager.hpp"
@@ -80,6 +81,7 @@ void UpgradeItemsManager::animateFirstArrow() {
 }
 
 void UpgradeItemsManager::clickOnContineuButton() {
+    guide::report(guide::Event::WindowClosed);
     buttonSound.play();
     popDownSound.play();
     node().setActive(false);

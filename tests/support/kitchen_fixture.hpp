@@ -4,6 +4,8 @@
 #include "gameplay/stations/kitchen.hpp"
 #include "support/data_fixture.hpp"
 
+#include <algorithm>
+
 namespace ladle {
 
 /// Stands in for the level: takes what is in `orders`, and notes what the stations tell it.
@@ -31,6 +33,9 @@ public:
     std::vector<int> sideTargetReports;
     std::vector<Handle<Node>> cupCakes;
 
+    bool isWanted(const std::string& product) const override {
+        return std::ranges::count(orders, product) > 0;
+    }
     void clickedOnItemForServing(OrderServingScript& served) override;
     void setSideTargetStatus(int number) override { sideTargetReports.push_back(number); }
     int isAnyCustomerWaiting() const override { return leastPatientCustomer; }

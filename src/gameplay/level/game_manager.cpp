@@ -8,6 +8,7 @@
 #include "gameplay/level/game_complete.hpp"
 #include "gameplay/level/level_interface.hpp"
 #include "gameplay/level/rate_prompt.hpp"
+#include "gameplay/tutorials/table_lessons.hpp"
 
 #include <algorithm>
 
@@ -16,11 +17,6 @@ namespace {
 
 /// From a failed side target to the failed dialog.
 constexpr float secondsForCustomersToLeave = 4;
-
-bool teachesByOrders(int level) {
-    return level == 2 || level == 13 ||
-           std::ranges::count(GameConstants::levelNumberForTutorial, level) > 0;
-}
 
 } // namespace
 
@@ -94,6 +90,12 @@ void GameManager::endPlay(Phase phase) {
 
 void GameManager::clickedOnItemForServing(OrderServingScript& served) {
     customerManager->clickedOnItem(served);
+}
+
+bool GameManager::isWanted(const std::string& product) const {
+    return std::ranges::any_of(customerManager->customerOnTableList, [&](const auto& guest) {
+        return guest->openSlotFor(product).has_value();
+    });
 }
 
 int GameManager::isAnyCustomerWaiting() const {

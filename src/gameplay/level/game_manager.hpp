@@ -66,6 +66,7 @@ public:
     // Between the kitchen, the customers and the interface.
 
     void clickedOnItemForServing(OrderServingScript& served) override;
+    [[nodiscard]] bool isWanted(const std::string& product) const override;
     [[nodiscard]] int isAnyCustomerWaiting() const override;
     void giveCupCakeToCustomer(Node& cupCake, int waitingCustomerNumber) override;
     void serveReadyItems() const;

@@ -6,6 +6,7 @@
 #include "gameplay/level/customer_sender.hpp"
 #include "gameplay/level/game_manager.hpp"
 #include "gameplay/level/level_interface.hpp"
+#include "gameplay/tutorials/table_lessons.hpp"
 #include "services/custom_analytics.hpp"
 #include "services/tallyvane.hpp"
 
@@ -40,6 +41,7 @@ void GameManager::onStart() {
 void GameManager::playGame() {
     copySelectedLevel();
     startMusic();
+    kitchen->manager<TableLessons>().doOffClicksOfObjectsForTutorial();
     kitchen->unlockItems(ItemsEconomy::instance->unlockItemNumbers);
     customerManager->setTotalTimeOfCustomer(targetLCustomerTime);
     setUpDisplays();

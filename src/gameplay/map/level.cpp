@@ -9,6 +9,7 @@
 #include "engine/tween.hpp"
 #include "gameplay/map/level_manager.hpp"
 #include "gameplay/map/progress.hpp"
+#include "gameplay/tutorials/main_menu_tutorial.hpp"
 
 #include <fmt/core.h>
 
@@ -39,6 +40,10 @@ void Level::playAnimations() {
         starParent->setActive(false);
     showKeyStatus();
     text->text = std::to_string(levelNumber);
+}
+
+void Level::CheckForFirstTutorial() {
+    guide::report(guide::Event::TargetScreenOpened);
 }
 
 void Level::checkIsLevelOpen() {

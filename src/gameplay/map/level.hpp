@@ -56,6 +56,8 @@ public:
     void checkIsLevelOpen();
     void selectLevel();
     Sequence keyAddAnimation();
+    /// The target screen has opened: a new player is shown its play button.
+    static void CheckForFirstTutorial();
 
     void onTap() override { selectLevel(); }
 

@@ -13,6 +13,7 @@
 #include "gameplay/map/progress.hpp"
 #include "gameplay/map/target_screen.hpp"
 #include "gameplay/map/upgrade_screen.hpp"
+#include "gameplay/tutorials/tutorial.hpp"
 #include "services/remote_values.hpp"
 #include "services/tallyvane.hpp"
 
@@ -66,7 +67,10 @@ void LevelManager::showTargetScreen() {
     upgradeButton->setActive(false);
     buttonSound.play();
     popUpSound.play();
-    targetScreen->open([this] { offerUpgrades(); });
+    targetScreen->open([this] {
+        Level::CheckForFirstTutorial();
+        offerUpgrades();
+    });
     burst_.stop();
     burst_ = start(burst());
 }
@@ -143,6 +147,7 @@ void LevelManager::show41LevelNotification() {
 }
 
 void LevelManager::clickOnCrossButtonOfDialogue(Dialog& dialogue) {
+    Tutorial::instance->offTutorial();
     buttonSound.play();
     popDownSound.play();
     dialogue.close([this] { targetContent->setActive(false); });

@@ -7,6 +7,8 @@
 #include "gameplay/map/level_manager.hpp"
 #include "gameplay/map/progress.hpp"
 #include "gameplay/map/upgrade_screen.hpp"
+#include "gameplay/tutorials/main_menu_tutorial.hpp"
+#include "gameplay/tutorials/tutorial.hpp"
 
 namespace ladle {
 namespace {
@@ -22,6 +24,9 @@ void LevelManager::offerUpgrades() {
         return;
     hintAtUpgrades();
     upgradeButton->setActive(true);
+    guide::report(guide::Event::UpgradeButtonShown);
+    if (levelNumber == guide::secondUpgradeLevel)
+        guide::report(guide::Event::UpgradeButtonShownAgain);
 }
 
 void LevelManager::hintAtUpgrades() {
@@ -33,19 +38,25 @@ void LevelManager::hintAtUpgrades() {
     store().setInt(hintedHere, 1);
     if (levelNumber >= firstLevelWithArrowHint)
         upgradeItemManager->animateFirstArrow();
+    Tutorial::instance->MoveHandOnPositionAndClick(*upgradeButton);
 }
 
 void LevelManager::clickOnUpgradeButton() {
     openUpgradeWindow(ItemsEconomy::instance->gpNumber);
+    guide::report(guide::Event::WindowOpened);
 }
 
 void LevelManager::openUpgradeBoard(UpgradeBoard board) {
-    if (isLevelReached(board.fromLevel))
-        openUpgradeWindow(board.table);
+    if (!isLevelReached(board.fromLevel))
+        return;
+    openUpgradeWindow(board.table);
+    if (board.fromLevel == UpgradeScreen::firstLevel)
+        guide::report(guide::Event::WindowOpened);
 }
 
 void LevelManager::openUpgradeWindow(int table) {
     store().setInt(GameConstants::isUpgradeClickedTutorialPlayed, 1);
+    Tutorial::instance->offTutorial();
     targetScreen->dismiss();
     targetContent->setActive(false);
     buttonSound.play();

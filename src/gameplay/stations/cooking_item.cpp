@@ -5,6 +5,8 @@
 #include "gameplay/stations/plate_manager.hpp"
 #include "gameplay/stations/stove_manager.hpp"
 
+#include <algorithm>
+
 namespace ladle {
 
 namespace {
@@ -38,6 +40,14 @@ void CookingItem::upgradeItems() {
     ProductsGame::instance->setSprite(nameOfItem, pictures_.onPlate);
     if (kind_->outgrowsPlate && level + 1 == picturesByLevel_.size())
         kitchen().manager<PlateManager>().changePLateImage();
+}
+
+bool CookingItem::awaitsTap() const {
+    const auto cooksOne = [this](const Stove* stove) {
+        return stove->kind().cooks == item && stove->itemOnStove();
+    };
+    return isClickable && kitchen().manager<PlateManager>().isNeededNext(item) &&
+           std::ranges::none_of(kitchen().all<Stove>(), cooksOne);
 }
 
 void CookingItem::onTap() {

@@ -60,6 +60,7 @@ public:
 
     Rank rank() const override { return Rank::RawItem; }
     void upgradeItems() override;
+    bool awaitsTap() const override;
     void onTap() override;
     void landOnPlate() override { leaveStoveAs(pictures_.onPlate); }
     void landOnSidePlate() override { leaveStoveAs(pictures_.cooked); }

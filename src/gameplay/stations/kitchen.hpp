@@ -14,6 +14,8 @@ public:
     /// Sends the item to the first waiting customer who ordered it, and sets its
     /// `isSentToCustomer` if there is one.
     virtual void clickedOnItemForServing(OrderServingScript& served) = 0;
+    /// Whether a customer is waiting for that product.
+    virtual bool isWanted(const std::string& product) const = 0;
     /// Reports a burnt or binned item by its side-target number.
     virtual void setSideTargetStatus(int sideTargetNumber) = 0;
 

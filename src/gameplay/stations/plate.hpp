@@ -48,6 +48,7 @@ public:
     void upgradeItems() override;
     void autoServePowerUpisActive() override;
     void serveReadyItems() override { serveAutoITem(); }
+    bool awaitsTap() const override;
     void onTap() override;
     void onServingAction() override;
     void increaseDoubleTapCounter() override;

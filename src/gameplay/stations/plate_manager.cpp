@@ -11,6 +11,16 @@ Plate* PlateManager::plateFor(Item item, Arrival arrival) const {
     return nullptr;
 }
 
+bool PlateManager::isNeededNext(Item item) const {
+    const Plate* taker = plateFor(item);
+    if (!taker)
+        return false;
+    const auto isBegun = [taker](const Plate* plate) {
+        return &plate->kind() == &taker->kind() && !plate->isEmpty() && !plate->isSentToCustomer;
+    };
+    return isBegun(taker) || std::ranges::none_of(kitchen_->all<Plate>(), isBegun);
+}
+
 bool PlateManager::offer(TappingItems& item, Arrival arrival) {
     Plate* plate = plateFor(item.item, arrival);
     if (plate)

@@ -12,6 +12,8 @@ public:
 
     /// The plate that the item would go to now, or null.
     Plate* plateFor(Item item, Arrival arrival = Arrival::Direct) const;
+    /// Whether the item would add to a dish that is begun, or begin the only one of its kind.
+    bool isNeededNext(Item item) const;
 
     /// A cooked item; refused, it stays on its stove. A machine's batch gives a portion to every
     /// free plate and is destroyed; with none free it still frees its machine and its raw item.

@@ -20,6 +20,10 @@ Sequence waitForSecondTap() {
 
 } // namespace
 
+bool Plate::awaitsTap() const {
+    return isReady() && isClickable && kitchen().host().isWanted(idOfProduct);
+}
+
 void Plate::onTap() {
     if (isReady() && isClickable) {
         endHint();

@@ -28,6 +28,8 @@ public:
     virtual void autoServePowerUpisActive() {}
     /// Under auto-serve: offers what it holds to the waiting customers.
     virtual void serveReadyItems() {}
+    /// For the lessons: whether a tap on it now would bring a dish nearer to a customer.
+    virtual bool awaitsTap() const { return false; }
 
     void onTap() override {}
 

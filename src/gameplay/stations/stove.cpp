@@ -2,6 +2,7 @@
 
 #include "engine/store.hpp"
 #include "gameplay/stations/kitchen.hpp"
+#include "gameplay/stations/plate_manager.hpp"
 
 namespace ladle {
 
@@ -60,6 +61,11 @@ void Stove::showLock() {
         parts_.cover->graphic()->color = image().color;
     parts_.lockOfStove->setActive(isLocked_);
     showIfPresent(parts_.shownWhenUnlocked, !isLocked_);
+}
+
+bool Stove::awaitsTap() const {
+    return state() == State::Burnt ||
+           (state() == State::Ready && kitchen().manager<PlateManager>().plateFor(kind_->cooks));
 }
 
 void Stove::onTap() {

@@ -106,6 +106,7 @@ public:
     void upgradeItems() override;
     void saveBurntPowerUp() override { isAutoOn = true; }
     void activeInstantCooking() override { isInstantCook = true; }
+    bool awaitsTap() const override;
     void onTap() override;
 
 protected:

@@ -4,6 +4,11 @@
 
 namespace ladle {
 
+bool SidePlate::awaitsTap() const {
+    const TappingItems* held = firstItem();
+    return held && kitchen().manager<PlateManager>().plateFor(held->item, Arrival::FromSidePlate);
+}
+
 void SidePlate::onTap() {
     TappingItems* held = firstItem();
     if (!held)

@@ -9,6 +9,7 @@ class SidePlate : public Plate {
 public:
     using Plate::Plate;
 
+    bool awaitsTap() const override;
     void onTap() override;
 
 protected:

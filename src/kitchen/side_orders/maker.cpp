@@ -46,6 +46,11 @@ void Maker::itemWasServed() {
         startMaking();
 }
 
+bool Maker::awaitsTap() const {
+    return kind_->start == MakerKind::Start::OnTap && isClickable && canStart() &&
+           kitchen().host().isWanted(look_.product.id);
+}
+
 void Maker::onTap() {
     if (!isClickable || !answersTap())
         return;

@@ -50,6 +50,7 @@ public:
     Rank rank() const override { return Rank::Machine; }
     void upgradeItems() override;
     void activeInstantCooking() override;
+    bool awaitsTap() const override;
     void onTap() override;
 
 protected:

@@ -83,6 +83,10 @@ void SideOrder::switchOnAutoServe(bool stillTakesTaps) {
     isClickable = stillTakesTaps;
 }
 
+bool SideOrder::awaitsTap() const {
+    return isReady() && isClickable && kitchen().host().isWanted(product_.id);
+}
+
 void SideOrder::onTap() {
     if (isReady() && isClickable)
         endHint();

@@ -43,6 +43,7 @@ public:
     void switchOnAutoServe(bool stillTakesTaps);
 
     Rank rank() const override { return Rank::Holder; }
+    bool awaitsTap() const override;
     void onTap() override;
     void onServingAction() override;
 

@@ -75,6 +75,10 @@ void Topping::introduce() {
         node().takesTaps = false;
 }
 
+bool Topping::awaitsTap() const {
+    return isClickable && !isWorking() && kitchen().manager<PlateManager>().isNeededNext(item);
+}
+
 void Topping::onTap() {
     if (!isClickable || isWorking())
         return;

@@ -96,6 +96,7 @@ public:
 
     Rank rank() const override { return Rank::Topping; }
     void upgradeItems() override;
+    bool awaitsTap() const override;
     void onTap() override;
 
 protected:

@@ -8,6 +8,7 @@
 #include "scenes/level/level_parts.hpp"
 #include "scenes/loading_screen.hpp"
 #include "scenes/tables/table_builder.hpp"
+#include "scenes/tutorial_builder.hpp"
 
 namespace ladle {
 namespace {
@@ -47,6 +48,7 @@ GameManager& buildLevel(Node& scene, const Json& tableLayout) {
     Node& room = scene.addChild("Room");
     Node& guests = scene.addChild("Guests");
     game.kitchen = buildTable(tableLayout, room, scene.addChild("Table"), game);
+    buildLessons(scene, *game.kitchen, tableLayout);
     const UiMAnager& interface = buildInterface(scene.addChild("UiMAnager"), game);
     buildCustomers(guests, game, interface.targetedScript->targetedIcon->node());
     return game;

@@ -1,0 +1,100 @@
+#include "data/game_constants.hpp"
+#include "playtest/campaign.hpp"
+#include "playtest/map_route.hpp"
+#include "playtest/status.hpp"
+#include "support/pupil_test.hpp"
+
+namespace ladle {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Where customers overlap, a tap for one of them may take a later step's hint away unseen.
+auto startsWith(const std::vector<std::string>& first) {
+    return testing::ResultOf(
+        [count = first.size()](std::vector<std::string> names) {
+            names.resize(count);
+            return names;
+        },
+        first);
+}
+
+class FirstLessonsTest : public PupilTest {
+protected:
+    Names play(int level) {
+        playtest::enterLevel(game(), level);
+        return playOn();
+    }
+
+    Names playOn() {
+        EXPECT_TRUE(game().waitUntil(playtest::levelInPlay, 10));
+        game().step();
+        const Names followed = followLessons();
+        EXPECT_TRUE(isWon());
+        return followed;
+    }
+};
+
+TEST_F(FirstLessonsTest, EveryPointerUpToTheEndOfTheUpgradeGuideRestsOnTheThingToTapNext) {
+    playtest::goToMap(game());
+    EXPECT_THAT(followPointers(), ElementsAre("Level 1", "clickOnPlayButtonOfTargetScreen"));
+    EXPECT_THAT(playOn(), ElementsAre("BurgerBunRaw", "BurgerPattyRaw", "BurgerPattyStove",
+                                      "BurgerPlate", "Glass_Soda"));
+    EXPECT_THAT(play(2), startsWith({"Friess"}));
+
+    playtest::openTargetScreen(game(), 3);
+    EXPECT_THAT(followPointers(),
+                ElementsAre("clickOnUpgradeButton", "clickOnOkButton", "clickOnContineuButton"));
+    EXPECT_TRUE(store().isSet(numbered(GameConstants::unlockChinies_Rice_Salad, 1)));
+    EXPECT_THAT(play(3), ElementsAre("BurgerSaladNew"));
+    EXPECT_THAT(play(4), ElementsAre("BurgerCheese"));
+    EXPECT_THAT(play(5), IsEmpty());
+
+    playtest::openTargetScreen(game(), 6);
+    EXPECT_THAT(followPointers(), ElementsAre("clickOnUpgradeButton"));
+    // The bobbing arrow leads to the second page, where the plate card selects itself.
+    tap("clickOnChangeRack");
+    EXPECT_THAT(followPointers(), ElementsAre("clickOnOkButton", "clickOnContineuButton"));
+    EXPECT_TRUE(store().isSet(numbered(GameConstants::unlockScene2PlateRice, 1)));
+    EXPECT_EQ(store().getInt(GameConstants::FirstTimeUpgrade), 11);
+    EXPECT_THAT(play(6), IsEmpty());
+}
+
+struct LessonLevel {
+    int level;
+    std::vector<std::string> pointers;
+};
+
+class LessonLevelTest : public PupilTest, public testing::WithParamInterface<LessonLevel> {};
+
+TEST_P(LessonLevelTest, IsWonByFollowingItsPointers) {
+    playtest::startLevel(game(), GetParam().level, 1);
+    EXPECT_THAT(followLessons(), startsWith(GetParam().pointers));
+    EXPECT_TRUE(isWon());
+}
+
+const LessonLevel lessonLevels[] = {
+    {11, {"PizzaDoughRaw", "PizzaStove", "PizzaBoard", "Pasta", "PastaStove", "PastaPlate"}},
+    {13, {"FrozebYogurtRaw", "FrozenYogurtPlate"}},
+    {14, {"PizzaVegies"}},
+    {15, {"PastaGreenVegies"}},
+    {16, {"YogurtAdon"}},
+    {17, {"PizzaMeet"}},
+    {18, {"PastaTomatoVegies"}},
+    {22, {"Cones"}},
+    {31,
+     {"RawEgg", "EggStove", "RawBacon", "BaconStove", "RawPanCake", "PanCakeStove",
+      "PanCakePlate"}},
+    {32, {"ButterBread"}},
+    {33, {"PanCakeSyrup"}},
+    {34, {"Beans"}},
+    {35, {"Berries"}},
+    {37, {"Brownie"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Level, LessonLevelTest, testing::ValuesIn(lessonLevels),
+                         [](const auto& test) { return std::to_string(test.param.level); });
+
+} // namespace
+} // namespace ladle
