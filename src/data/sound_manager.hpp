@@ -28,6 +28,8 @@ public:
     SoundManager& operator=(const SoundManager&) = delete;
 
     void play(const SoundEffect& effect, float volume);
+    /// `coinsAddSound` as a sequence for the caller to start.
+    Sequence playCoinsAddedSound(float volume) { return playNextStep(coinsAddSound, volume); }
 
     /// Starts the current track unless it is playing or the player switched music off.
     void playMusic();

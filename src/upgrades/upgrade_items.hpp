@@ -34,6 +34,8 @@ public:
     /// Redraws the card as it stands.
     void changeStatusOfUpgradeItem() const;
 
+    /// The card that it takes its look from was bought: it shows the new glass, cake or naan.
+    void changeGlassUpgradeImages() const { changeStatusOfUpgradeItem(); }
     void clickOnUpgrade();
     /// Grants the level on sale, which the screen has charged for.
     void upgradeClickedItem();

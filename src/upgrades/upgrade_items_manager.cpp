@@ -78,7 +78,7 @@ void UpgradeItemsManager::refreshRelativesOf(const UpgradeItems& bought) const {
         if (card->kind().flag(1) == bought.kind().flag(1))
             card->reread();
         else if (card->entry.lookKey == bought.kind().key)
-            card->changeStatusOfUpgradeItem();
+            card->changeGlassUpgradeImages();
     }
     showMarkers();
 }

@@ -18,9 +18,16 @@ namespace ladle {
 class CounterFixture : public KitchenFixture {
 protected:
     CounterFixture() {
-        std::vector<std::string> ids{"room",        "counter",           "food-stove",
-                                     "food-burnt",  "food-stove-closed", "food-stove-light",
-                                     "food-shadow", "food-holder",       "lid"};
+        std::vector<std::string> ids{"room",
+                                     "counter",
+                                     "food-stove",
+                                     "food-burnt",
+                                     "food-stove-closed",
+                                     "food-stove-light",
+                                     "food-shadow",
+                                     "food-holder",
+                                     "lid",
+                                     "food-holder-long"};
         for (const char* run : {"", "-tray", "-raw", "-cooked", "-placing", "-cooking", "-floating",
                                 "-burning", "-pour", "-on-1", "-on-2", "-bottom", "-top",
                                 "-cutting", "-cut", "-mixed", "-whisk", "-portion", "-upgraded"})

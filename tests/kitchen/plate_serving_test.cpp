@@ -157,5 +157,22 @@ TEST_F(PlateServing, APlateThatIsNotBoughtShowsItsLockOrIsAbsent) {
     EXPECT_TRUE(plate(3).node().isShown() && plate(3).wouldTake(BurgerBunRaw));
 }
 
+TEST_F(PlateServing, FreeingClearsTheSteakPlatesButNotOneOnItsWay) {
+    store().setInt("UNLOCK_PLATE_1", 1);
+    buildPlates({"PattyPlate", "DosaPlate"}, {0, 1});
+    add(Item::Patty, "STEAK", 5);
+    add(Item::Patty, "STEAK", 5);
+    add(Item::Dosa, "DOSA");
+    host_.orders = {"A1"};
+    plate().start(plate().serveAutoPowerUpWait());
+    run(1.1);
+    plates().doFreePlates();
+    run(1);
+    EXPECT_EQ(host_.sales.size(), 1u);
+    EXPECT_TRUE(plate(1).isEmpty());
+    EXPECT_FALSE(plate(2).isEmpty());
+    EXPECT_TRUE(host_.sideTargetReports.empty());
+}
+
 } // namespace
 } // namespace ladle

@@ -221,6 +221,32 @@ TEST_F(SideOrders, TheOvenWaitsForABrownieToBeServedUnlessNoneWasParked) {
     EXPECT_TRUE(maker().canStart());
 }
 
+TEST_F(SideOrders, CakesCanBeMadeAndClearedAtOnce) {
+    buyBothLevels("UPGRADE_CAKE_MAKER_");
+    build("CakeMaker");
+    maker().serveCakeAuto();
+    EXPECT_EQ(parkedCount(), 3);
+    EXPECT_FALSE(maker().isWorking());
+    kitchen().manager<DessertHolderManager>().doFreeSpaces();
+    run(parkingSeconds);
+    EXPECT_EQ(parkedCount(), 0);
+    EXPECT_TRUE(kitchen().node().getAll<SideOrder>().empty());
+}
+
+TEST_F(SideOrders, AnIdleDispenserPoursAgainWhenToldAndAGlassCanBeRoutedAnew) {
+    build("ShakeMachineManager");
+    finishRun();
+    ASSERT_FALSE(maker().isWorking());
+    kitchen().all<Holder>().at(1)->unlock();
+    maker().start(kitchen().all<Nozzle>().front()->W8ForFill());
+    finishRun();
+    EXPECT_FALSE(parked(0));
+    EXPECT_TRUE(parked(1));
+
+    kitchen().all<Dispenser>().front()->startPouingOfJuicer();
+    EXPECT_EQ(std::ranges::count_if(kitchen().all<Nozzle>(), &Maker::isWorking), 1);
+}
+
 TEST_F(SideOrders, FramesFollowEachMakersPace) {
     build("PieMaker");
     makeBatch();
@@ -350,6 +376,29 @@ TEST_F(Jugs, TheJuicerFillsOneGlassAfterTheOtherAndGoesHome) {
     kitchen().serveReadyItems();
     run(oneFill + 2 * flightSeconds);
     EXPECT_EQ(host_.sales.size(), 4);
+}
+
+TEST_F(Jugs, UnderAutoServeTheJuicerCanServeItsFirstGlassAtOnce) {
+    buildRow("Juicer", "Glass", "UNLOCK_JUICE_GLASSES_");
+    kitchen().autoServePowerUpisActive();
+    host_.orders = {"D1"};
+    kitchen().all<Jug>().front()->serveDrinkAuto();
+    run(flightSeconds);
+    EXPECT_EQ(host_.sales.size(), 1);
+}
+
+TEST_F(Jugs, AFullGlassServesItselfFromAHolderAndComesHome) {
+    store().setInt(GameConstants::autoServeCustomers, 1);
+    buildThings(R"({"kind": "Glass", "art": "juice", "at": [[150, 620]]},
+                   {"kind": "GlassHolder", "art": "juice", "at": [[450, 620]]})",
+                "piazza");
+    host_.orders = {"D1"};
+    glass(0).fillUp();
+    kitchen().all<Holder>().front()->placeOnPosition(glass(0));
+    run(parkingSeconds + flightSeconds);
+    EXPECT_EQ(host_.sales.size(), 1);
+    EXPECT_EQ(parkedCount(), 0);
+    EXPECT_EQ(glass(0).node().worldPosition(), fromPixel({150, 620}));
 }
 
 TEST_F(Jugs, TheItalianJugFillsItsRowAtOnceAndOneTouchServesIt) {

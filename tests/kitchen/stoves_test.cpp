@@ -237,5 +237,41 @@ TEST_F(Stoves, TheFryerAppearsWithItsFries) {
     EXPECT_TRUE(stove().node().isShown() && station("Friess").node().isShown());
 }
 
+TEST_F(Stoves, CookingAndBurningAreStoppedEachInItsOwnTime) {
+    setOut({"PattyStove", "Patty"});
+    tapOn("Patty");
+    stove().stopBurnCoroutine();
+    waitForChange();
+    stove().stopCookCoroutine();
+    waitForChange();
+    EXPECT_EQ(stove().state(), State::Burnt);
+
+    for (const State stopsIn : {State::Cooking, State::Ready}) {
+        kitchen().manager<StoveManager>().doFreeStoves();
+        tapOn("Patty");
+        if (stopsIn == State::Ready)
+            waitForChange();
+        stove().stopCookCoroutine();
+        stove().stopBurnCoroutine();
+        waitForChange();
+        EXPECT_EQ(stove().state(), stopsIn);
+    }
+}
+
+TEST_F(Stoves, TheOvenAloneTakesADoughAndLeavesWhatItCannotTake) {
+    setOut({"PizzaStove", "PizzaDoughRaw", "PastaStove", "Pasta"});
+    const auto place = [this](std::string_view raw) -> Handle<CookingItem> {
+        CookingItem& copy = station<CookingItem>(raw).makeCopy();
+        const Handle<CookingItem> placed = copy;
+        kitchen().manager<StoveManager>().PlacePizzaInStove(copy);
+        return placed;
+    };
+    EXPECT_TRUE(place("Pasta"));
+    EXPECT_EQ(stove(1).state(), State::Free);
+    const Handle<CookingItem> dough = place("PizzaDoughRaw");
+    EXPECT_TRUE(place("PizzaDoughRaw"));
+    EXPECT_EQ(stove().itemOnStove(), dough.get());
+}
+
 } // namespace
 } // namespace ladle

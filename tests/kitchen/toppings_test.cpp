@@ -2,6 +2,7 @@
 #include "gameplay/stations/stove.hpp"
 #include "kitchen/counter_fixture.hpp"
 #include "kitchen/toppings/topping_fryer.hpp"
+#include "kitchen/toppings/topping_managers.hpp"
 
 namespace ladle {
 namespace {
@@ -39,6 +40,9 @@ TEST_F(Toppings, TheRealStationsMakeEachPlatesRichestDish) {
         {"A3_3",
          {"ShawarmaBread", "ShawarmaStove", "ShawarmaMeat", "ShawarmaMachineStove", "AdOn1_4",
           "AdOn4_5", "FriesPlate", "ShawarmaPlate"}},
+        {"A3_3",
+         {"ShawarmaBread", "ShawarmaStove", "AdOn3_4", "ShawarmaMeat", "ShawarmaMachineStove",
+          "AdOn1_4", "ShawarmaPlate"}},
         {"B3_3",
          {"MandiRice", "RiceCookerStove", "MandiMeat", "MandiMeatStove", "AdOn2_4", "AdOn4_4",
           "MandiPlate"}},
@@ -46,6 +50,7 @@ TEST_F(Toppings, TheRealStationsMakeEachPlatesRichestDish) {
         {"ITC2", {"PistachioIcream", "Cones"}},
         {"ITC3", {"ChoclateIcecream", "Cones"}},
         {"ITP3", {"PizzaDoughRaw", "PizzaStove", "PizzaVegies", "PizzaMeet", "PizzaBoard"}},
+        {"ITP2", {"PizzaDougSauce", "PizzaCheese", "PizzaVegies", "PizzaBoard"}},
         {"ITPA4",
          {"Pasta", "PastaStove", "PastaGreenVegies", "PastaTomatoVegies", "PastaMeet",
           "PastaPlate"}},
@@ -219,6 +224,65 @@ TEST_F(Toppings, ThePattyBunFollowsTheHighestStepOfThePatty) {
     EXPECT_EQ(bun.nameOfItem, "V-T");
     EXPECT_EQ(bun.priceOfItem, 8);
     EXPECT_EQ(pictureOf(bun.node()), "food-upgraded-1");
+}
+
+TEST_F(Toppings, ASausageBunGoesUnderTheFishWhoseLastLookNeedsTheLongPlate) {
+    buy(GameConstants::meatFishUpgraded, 1);
+    setOut({"Fish", "FishPlate"});
+    EXPECT_EQ(pictureOf(station("FishPlate").node()), "food-holder");
+
+    buy(GameConstants::meatFishUpgraded, 2);
+    setOut({"Fish", "FishStove", "SausagesBun", "FishPlate"});
+    EXPECT_EQ(pictureOf(station("FishPlate").node()), "food-holder-long");
+    EXPECT_EQ(ProductsGame::instance->getSprite("FISH_PLATE")->name, "test/food-holder-long");
+    cook("Fish", "FishStove");
+    tapOn("SausagesBun");
+    EXPECT_EQ(itemsOn(station("FishPlate")).front()->nameOfItem, "V-P");
+}
+
+TEST_F(Toppings, AManagerSwitchesAndServesOnlyItsOwnFamily) {
+    setOut({"Patty", "PattyStove", "AdOn1", "AdOn3", "PattyPlate"});
+    const Plate& plate = station<Plate>("PattyPlate");
+    cook("Patty", "PattyStove");
+    kitchen().manager<VegitableManager>().disableTouch();
+    kitchen().manager<SweetManager>().adAdOn3InPlateAuto();
+    tapOn("AdOn1");
+    EXPECT_EQ(plate.idOfProduct, "A1");
+    EXPECT_TRUE(station<Topping>("AdOn3").isClickable);
+
+    kitchen().manager<VegitableManager>().adAdOn1InPlateAuto();
+    EXPECT_EQ(plate.idOfProduct, "A2");
+    kitchen().manager<SauceManager>().adAdOn3InPlateAuto();
+    EXPECT_EQ(plate.idOfProduct, "A3");
+    kitchen().manager<VegitableManager>().enableTouch();
+    EXPECT_TRUE(station<Topping>("AdOn1").isClickable);
+}
+
+TEST_F(Toppings, ASauceFadesIntoItsCookedPicture) {
+    setOut({"AdOn3"});
+    Topping& sauce = station<Topping>("AdOn3");
+    sauce.FadeToCooked(1);
+    run(1.1);
+    EXPECT_EQ(sauce.node().get<Image>()->color.a, 0);
+    EXPECT_EQ(pictureOf(sauce.node().child(0)), "food-cooked-0");
+    EXPECT_EQ(sauce.node().child(0).get<Image>()->color.a, 1);
+}
+
+TEST_F(Toppings, TheFryerCanFollowTheEconomyAndFillOneHolderAtATime) {
+    TIMER_OF_COOKING_FRIES_BURGER_FRYER.set(2);
+    setOut({"AdOn4_1", "FriesHolderNew"});
+    auto& fryer = station<ToppingFryer>("AdOn4_1");
+    fryer.setCookingTime();
+    tap(fryer);
+    run(2.1);
+    EXPECT_EQ(fryer.state(), ToppingFryer::State::Ready);
+
+    const Handle<Portion> first = fryer.node().addChild("First").add<Portion>(nullptr);
+    const Handle<Portion> second = fryer.node().addChild("Second").add<Portion>(nullptr);
+    fryer.AssigneToFriesHolders(*first);
+    fryer.AssigneToFriesHolders(*second);
+    EXPECT_EQ(station<FriesHolderNew>("FriesHolderNew").fries(), first.get());
+    EXPECT_FALSE(second);
 }
 
 } // namespace

@@ -73,7 +73,7 @@ CookingItem& CookingItem::makeCopy() const {
     // Its stove passes taps on, so locking the stove locks the item too.
     made.takesTaps = false;
     copy.isClickable = false;
-    copy.priceOfItem = kind_->price.get();
+    setPriceOfItem(copy);
     copy.rawImage().show(pictures_.raw);
     copy.cookedImage_ = made.addChild("Cooked").add<Image>(pictures_.cooked);
     copy.cookedImage_->color.a = 0;

@@ -53,8 +53,10 @@ public:
     Image& rawImage() const { return *node().get<Image>(); }
     Image& cookedImage() const { return *cookedImage_; }
 
-    void disableTouch() { isClickable = false; }
-    void enaableTouch() { isClickable = true; }
+    void enaableTouch() { enableTouch(); }
+    void setPriceOfItem(CookingItem& meat) const { meat.priceOfItem = kind_->price.get(); }
+    /// A raw copy beside it, which no stove has yet.
+    CookingItem& makeCopy() const;
     /// Does nothing when it lies on no stove.
     void doFreeStove();
 
@@ -70,7 +72,6 @@ protected:
 
 private:
     void sendCopyToStove();
-    CookingItem& makeCopy() const;
     void offerToPlates();
     void flyToBin();
     void leaveStoveAs(Sprite picture);

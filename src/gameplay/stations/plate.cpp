@@ -127,13 +127,13 @@ void Plate::placeItem(TappingItems& item, Arrival arrival) {
     if (slot->role == Role::CueOnly) {
         item.node().destroy();
     } else {
-        lay(item, *slot);
+        commonThings(item, *slot);
         scalePlate(item, slot->role);
     }
     sendCues(*slot);
 }
 
-void Plate::lay(TappingItems& item, const PlateSlot& slot) {
+void Plate::commonThings(TappingItems& item, const PlateSlot& slot) {
     Node& layer = item.node();
     killTweens(layer);
     kind_->isSidePlate ? item.landOnSidePlate() : item.landOnPlate();
@@ -142,9 +142,20 @@ void Plate::lay(TappingItems& item, const PlateSlot& slot) {
     layer.setScale(1);
     layer.takesTaps = false;
     if (slot.role == Role::LooseBun)
-        return layer.setSiblingIndex(0);
+        return placeBun(item);
     itemTapSound.play();
     contents_[placeOf(slot)] = item;
+    stackLayers();
+}
+
+void Plate::placeBun(TappingItems& buns) {
+    buns.node().setSiblingIndex(0);
+    TappingItems::popObject(buns.node());
+}
+
+Sequence Plate::adjustposition() {
+    constexpr float delaySeconds = 0.2f;
+    co_await waitRealTime(delaySeconds);
     stackLayers();
 }
 

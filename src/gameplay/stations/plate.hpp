@@ -43,6 +43,14 @@ public:
     /// Takes an item that it `wouldTake`.
     void placeItem(TappingItems& item, Arrival arrival = Arrival::Direct);
     void changeImageToLongPlate();
+    /// Clears it as if it were served. One that is on its way is left to arrive.
+    void doFreePlates();
+    /// Forgets a counted tap.
+    void stopDoubleTapCoroutine() { doubleTapWindow_.stop(); }
+    /// Offers its dish after a second, with or without the boost.
+    Sequence serveAutoPowerUpWait() { return servePlateAuto(1); }
+    /// After a moment of real time, puts the layers and the top bun back in their places.
+    Sequence adjustposition();
 
     Rank rank() const override { return Rank::Plate; }
     void upgradeItems() override;
@@ -71,7 +79,8 @@ private:
     bool isFilled(const PlateSlot& slot) const { return bool(contents_[placeOf(slot)]); }
     Slot openSlot(Item item, Arrival arrival, bool isTopBun = false) const;
 
-    void lay(TappingItems& item, const PlateSlot& slot);
+    void commonThings(TappingItems& item, const PlateSlot& slot);
+    void placeBun(TappingItems& buns);
     void stackLayers();
     Vec2 topBunPosition() const;
     void squash();
@@ -79,7 +88,7 @@ private:
     void showLock();
 
     void serveAutoITem();
-    Sequence servePlateAuto();
+    Sequence servePlateAuto(float seconds);
     void clickedOnPlate();
     void flyToBin();
     void liftOffCounter();

@@ -39,6 +39,11 @@ bool PlateManager::adAdOn(TappingItems& adOn) {
     return isTaken;
 }
 
+void PlateManager::adAdOnOf(Item kind, TappingItems& adOn) {
+    if (adOn.item == kind)
+        adAdOn(adOn);
+}
+
 bool PlateManager::isBatch(Item item) const {
     return std::ranges::any_of(kitchen_->all<Plate>(), [item](const Plate* plate) {
         return plate->kind().takesPortions && plate->kind().slots.front().takes == item;
@@ -62,6 +67,12 @@ void PlateManager::freeRawItem(Item item) const {
     for (TappingItems* source : kitchen_->all<TappingItems>())
         if (source->item == item)
             source->isClickable = true;
+}
+
+void PlateManager::doFreePlates() {
+    for (Plate* plate : kitchen_->all<Plate>())
+        if (plate->kind().name == "PattyPlate" || plate->kind().name == "FishPlate")
+            plate->doFreePlates();
 }
 
 void PlateManager::changePLateImage() {

@@ -26,6 +26,21 @@ public:
     /// What a side plate holds; refused, it stays there.
     bool passOn(TappingItems& item) { return offer(item, Arrival::FromSidePlate); }
 
+    /// `adAdOn` for a copy of that kind; one of another kind is left alone.
+    void adAdOnOf(Item kind, TappingItems& adOn);
+
+    // The same routes, by the names of what takes them.
+    void placePattyBun(TappingItems& buns) { adAdOnOf(Item::PattyBun, buns); }
+    void placeSausageBun(TappingItems& buns) { adAdOnOf(Item::SausagesBun, buns); }
+    void PlacePastaGreenVegies(TappingItems& adOn) { adAdOnOf(Item::PastaGreenVegies, adOn); }
+    void PlacePastaTomatoVegies(TappingItems& adOn) { adAdOnOf(Item::PastaTomatoVegies, adOn); }
+    void PlacePastaMeet(TappingItems& adOn) { adAdOnOf(Item::PastaMeet, adOn); }
+    bool placeJalaibiInPlate(TappingItems& jalaibiInPlate) { return passOn(jalaibiInPlate); }
+    bool clickedOnOnion(TappingItems& item) { return passOn(item); }
+    bool clickedOnFries(TappingItems& item) { return passOn(item); }
+
+    /// Clears the steak and fish plates.
+    void doFreePlates();
     /// The fish has grown too big for its round plates.
     void changePLateImage();
     /// Lets the player start the next batch of that item.

@@ -53,11 +53,11 @@ void Plate::serveAutoITem() {
     if (!isAutoServeOn || !isReady())
         return;
     autoServeWait_.stop();
-    autoServeWait_ = start(servePlateAuto());
+    autoServeWait_ = start(servePlateAuto(autoServeSeconds));
 }
 
-Sequence Plate::servePlateAuto() {
-    co_await wait(autoServeSeconds);
+Sequence Plate::servePlateAuto(float seconds) {
+    co_await wait(seconds);
     if (isReady())
         clickedOnPlate();
 }
@@ -87,6 +87,11 @@ void Plate::liftOffCounter() {
         return;
     node().scale = node().scale * originalPosition_->scale;
     node().setParent(kitchen().node());
+}
+
+void Plate::doFreePlates() {
+    if (!isSentToCustomer)
+        onServingAction();
 }
 
 void Plate::onServingAction() {

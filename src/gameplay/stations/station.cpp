@@ -15,8 +15,12 @@ void Station::onAttach() {
         throw std::logic_error("station '" + node().name + "' must be built under a Kitchen");
 }
 
-void TappingItems::popObject(Node& target) {
-    tween(target).scaleTo(1.2f, 0.1f).scaleTo(1, 0.1f).scaleTo(1.1f, 0.1f).scaleTo(1, 0.1f);
+void TappingItems::popObject(Node& target, Rebound rebound) {
+    tween(target)
+        .scaleTo(1.2f, 0.1f)
+        .scaleTo(1, 0.1f)
+        .scaleTo(rebound.scale, rebound.seconds)
+        .scaleTo(1, rebound.secondsBack);
 }
 
 int upgradeLevel(std::string_view key) {

@@ -45,6 +45,13 @@ private:
     Kitchen* kitchen_ = nullptr;
 };
 
+/// The second swing of a tapped item's wobble.
+struct Rebound {
+    float scale = 1.1f;
+    float seconds = 0.1f;
+    float secondsBack = 0.1f;
+};
+
 /// Something that the player taps to take a portion of it, and each copy that such a tap makes.
 class TappingItems : public Station {
 public:
@@ -57,6 +64,9 @@ public:
     /// Shown though no level has unlocked it.
     bool byDefaultUnlock = false;
 
+    void disableTouch() { isClickable = false; }
+    void enableTouch() { isClickable = true; }
+
     /// A plate has taken this copy: it frees the stove or holder it came from, shows its picture
     /// on a plate and takes no more taps. The plate then moves it.
     virtual void landOnPlate() {}
@@ -65,7 +75,7 @@ public:
     virtual void landOnSidePlate() { landOnPlate(); }
 
     /// The wobble of a tapped item. It delays nothing.
-    static void popObject(Node& target);
+    static void popObject(Node& target, Rebound rebound = {});
 };
 
 /// Anything that can be served: a plate, a glass, a dessert, a side order.

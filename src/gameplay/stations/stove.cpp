@@ -73,15 +73,19 @@ void Stove::onTap() {
         itemOnStove_->onTap();
 }
 
-void Stove::getItem(CookingItem& item) {
+void Stove::setCookingTime() {
     timeOfStoveForCook_ = isInstantCook ? 0 : float(kind_->cookingTime.get());
+}
+
+void Stove::getItem(CookingItem& item) {
+    setCookingTime();
     kind_->placingSound.play(kind_->placingVolume);
     itemOnStove_ = item;
     item.occupiesStove = *this;
     item.node().setParent(*parts_.positionOfItem);
     item.node().position = {};
     showIfPresent(parts_.LidForCooking, true);
-    start(waitTillItemCooked());
+    cookingAndBurning_ = start(waitTillItemCooked());
 }
 
 Tween Stove::popItem(float scale) const {
@@ -147,7 +151,18 @@ void Stove::release() {
     stopSequences();
     itemOnStove_ = nullptr;
     parts_.timer->hide();
-    showOnlySmoke(nullptr);
+    disableSmoke();
+    stopBurnCoroutine();
+}
+
+void Stove::stopCookCoroutine() {
+    if (state() == State::Cooking)
+        cookingAndBurning_.stop();
+}
+
+void Stove::stopBurnCoroutine() {
+    if (state() == State::Ready)
+        cookingAndBurning_.stop();
     showIfPresent(parts_.LidForCooking, false);
 }
 

@@ -101,6 +101,11 @@ public:
     virtual void release();
     /// Destroys its item, whatever its state, and is free.
     void doFreeStoves();
+    void disableSmoke() const { showOnlySmoke(nullptr); }
+    /// An item that is still cooking will never be done.
+    void stopCookCoroutine();
+    /// A cooked item will never burn, and the lid comes off.
+    void stopBurnCoroutine();
 
     Rank rank() const override { return Rank::Stove; }
     void upgradeItems() override;
@@ -127,6 +132,7 @@ protected:
     Image& image() const { return *node().get<Image>(); }
 
 private:
+    void setCookingTime();
     Sequence waitTillItemCooked();
     Sequence waitTillItemBurnt();
     void showLock();
@@ -139,6 +145,7 @@ private:
     bool isTutorialLevel_ = false;
     Handle<CookingItem> itemOnStove_;
     float timeOfStoveForCook_ = 0;
+    RunningSequence cookingAndBurning_;
 };
 
 } // namespace ladle

@@ -1,5 +1,6 @@
 #include "gameplay/stations/stove_manager.hpp"
 
+#include "engine/log.hpp"
 #include "gameplay/stations/kitchen.hpp"
 
 namespace ladle {
@@ -29,6 +30,13 @@ void StoveManager::placeItemOnStove(CookingItem& item) {
     }
     itemTapSound.play();
     stove->getItem(item);
+}
+
+void StoveManager::PlacePizzaInStove(CookingItem& item) {
+    if (item.item != Item::PizzaDoughRaw)
+        log::error("Not in If Condition");
+    else if (isAnyOvenisFree())
+        placeItemOnStove(item);
 }
 
 void StoveManager::doFreeStoves() {

@@ -16,6 +16,8 @@ public:
 
     /// With no stove free the copy is destroyed.
     void placeItemOnStove(CookingItem& item);
+    /// For a copy of the dough only. With no oven free it is left as it is.
+    void PlacePizzaInStove(CookingItem& item);
     /// Empties the steak and fish stoves.
     void doFreeStoves();
 

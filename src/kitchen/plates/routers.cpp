@@ -5,8 +5,7 @@
 namespace ladle {
 
 void PizzaBoardManager::route(TappingItems& adOn, Item expected) {
-    if (adOn.item == expected)
-        kitchen_->manager<PlateManager>().adAdOn(adOn);
+    kitchen_->manager<PlateManager>().adAdOnOf(expected, adOn);
 }
 
 void ConeManager::placeCookingItemInPlate(TappingItems& scoop) {

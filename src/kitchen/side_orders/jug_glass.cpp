@@ -30,8 +30,13 @@ void JugGlass::upgradeItems() {
     FillingImage_->show(look_.fill[level]);
     fitTapArea();
     product().showInOrders(kind());
-    isLocked_ = !isBought(unlockKey_, unlockedNumber_);
-    home_->setActive(!isLocked_);
+    if (isBought(unlockKey_, unlockedNumber_))
+        Unlockglass();
+}
+
+void JugGlass::Unlockglass() {
+    isLocked_ = false;
+    home_->setActive(true);
 }
 
 void JugGlass::autoServePowerUpisActive() {

@@ -34,6 +34,8 @@ public:
     void fillUp();
     /// Fills by itself, under its own ring.
     void Pouring();
+    /// Puts it on the counter, bought or not.
+    void Unlockglass();
 
     void upgradeItems() override;
     void autoServePowerUpisActive() override;

@@ -106,6 +106,8 @@ class BatchFryer : public Maker {
 public:
     using Maker::Maker;
 
+    void startFryer() { startMaking(); }
+
     void upgradeItems() override;
 
 protected:

@@ -64,14 +64,19 @@ Sequence FrozenYougurtMachine::placeItem() {
 void FrozenYougurtMachine::showCooking() {
     for (const CookingItem* cup : parts().positionOfItem->getAll<CookingItem>())
         crossFade(cup->rawImage(), cup->cookedImage(), timeOfStoveForCook(), kind().fadeLead);
+    ActiveAnimation();
+}
+
+void FrozenYougurtMachine::ActiveAnimation() {
     const auto level = static_cast<std::size_t>(upgradeLevel(itemOnStove()->kind().upgradeKey));
     for (const Vec2 cup : PositionAccordingToUpgrade_) {
         Image& stream = scenery_->addChild("Stream", cup + look_.streamOffset).add<Image>();
-        start(pour(stream, look_.AnimatedSpritesUpgrades.at(level)));
+        start(AnimationCoroutineFunction(stream, look_.AnimatedSpritesUpgrades.at(level)));
     }
 }
 
-Sequence FrozenYougurtMachine::pour(Handle<Image> stream, std::vector<Sprite> frames) {
+Sequence FrozenYougurtMachine::AnimationCoroutineFunction(Handle<Image> stream,
+                                                          std::vector<Sprite> frames) {
     while (true) {
         for (const Sprite frame : frames) {
             stream->show(frame);
@@ -83,6 +88,10 @@ Sequence FrozenYougurtMachine::pour(Handle<Image> stream, std::vector<Sprite> fr
 
 void FrozenYougurtMachine::release() {
     FriesFryer::release();
+    DeActiveAnimation();
+}
+
+void FrozenYougurtMachine::DeActiveAnimation() {
     if (scenery_)
         scenery_->destroy();
 }

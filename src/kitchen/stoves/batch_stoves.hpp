@@ -50,7 +50,10 @@ protected:
     void showCooking() override;
 
 private:
-    static Sequence pour(Handle<Image> stream, std::vector<Sprite> frames);
+    /// Starts a stream into each cup.
+    void ActiveAnimation();
+    void DeActiveAnimation();
+    static Sequence AnimationCoroutineFunction(Handle<Image> stream, std::vector<Sprite> frames);
 
     Look look_;
     std::vector<Vec2> PositionAccordingToUpgrade_{look_.PositionOfItem.front()};

@@ -52,6 +52,10 @@ void PizzaStove::showBurnt() {
 
 void PizzaStove::release() {
     Stove::release();
+    FreePizzaStove();
+}
+
+void PizzaStove::FreePizzaStove() {
     stopLightPulse();
     killTweens(*PizzaStoveLight_);
     PizzaStoveLight_->node().setActive(false);

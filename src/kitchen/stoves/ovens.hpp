@@ -40,6 +40,7 @@ protected:
     void showBurnt() override;
 
 private:
+    void FreePizzaStove();
     void stopLightPulse();
 
     Handle<Image> PizzaStoveLight_;

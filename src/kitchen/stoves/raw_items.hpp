@@ -5,6 +5,9 @@
 
 namespace ladle {
 
+/// For `popObject`: a steak sags where a tapped item would bounce.
+inline constexpr Rebound pattyRebound{.scale = 0.8f, .seconds = 0.5f, .secondsBack = 0.05f};
+
 /// Several kinds share a key and a price with one of another table, so one card improves both.
 inline constexpr RawItemKind rawItemKinds[] = {
     {

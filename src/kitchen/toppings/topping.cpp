@@ -4,6 +4,7 @@
 #include "data/products_game.hpp"
 #include "engine/store.hpp"
 #include "gameplay/stations/plate_manager.hpp"
+#include "gameplay/stations/stove.hpp"
 
 namespace ladle {
 
@@ -87,6 +88,19 @@ void Topping::onTap() {
     if (kind_->endsHint)
         kitchen().offTutorial();
     clickOnItem();
+}
+
+void Topping::autoServe() {
+    kitchen().offTutorial();
+    Topping::clickOnItem();
+}
+
+void Topping::FadeToCooked(float time) {
+    if (!look_.Upgraded0CookedImages)
+        return;
+    Image& cooked = node().addChild("Cooked").add<Image>(look_.Upgraded0CookedImages);
+    cooked.color.a = 0;
+    crossFade(image(), cooked, time, 0);
 }
 
 void Topping::clickOnItem() {

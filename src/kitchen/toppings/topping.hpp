@@ -11,6 +11,8 @@ namespace ladle {
 
 /// One kind of topping: a row of `kitchen/toppings/topping_kinds.hpp`.
 struct ToppingKind {
+    /// Which manager a topping of this kind answers to.
+    enum class Family : std::uint8_t { Vegitables, Sauce, Sweets, ICream, Bun };
     /// Which class a topping of this kind is; `Plain` is `Topping` itself.
     enum class Build : std::uint8_t { Plain, Bun, Cutter, Mixer, Fryer };
 
@@ -29,6 +31,7 @@ struct ToppingKind {
     };
 
     std::string_view name;
+    Family family = Family::Vegitables;
     Build build = Build::Plain;
     Item item = Item::None;
     /// Its ingredient name in the recipes.
@@ -81,6 +84,8 @@ public:
         /// By the dish's upgrade level.
         std::array<Levels, 3> onPlate{};
         std::array<Levels, 3> topBun{};
+        /// Null for a topping that has no cooked picture.
+        Sprite Upgraded0CookedImages = nullptr;
         /// May be empty: a node beside the topping that marks its place while it is locked.
         Handle<Node> Lock;
         /// May be empty: a node beside the topping that is shown together with it.
@@ -93,6 +98,13 @@ public:
     const ToppingKind& kind() const { return *kind_; }
     /// Cutting, mixing or frying: a tap does nothing until that is over.
     virtual bool isWorking() const { return false; }
+
+    /// Offers one portion at once, even while it takes no taps.
+    void autoServe();
+    /// The top half of a pair of buns counts as the pair.
+    void TapforUperburgger() { onTap(); }
+    /// Fades into its cooked picture, if it has one, over `time` seconds.
+    void FadeToCooked(float time);
 
     Rank rank() const override { return Rank::Topping; }
     void upgradeItems() override;

@@ -49,6 +49,17 @@ bool ToppingFryer::AnyStoveIsFree() const {
     return std::ranges::any_of(kitchen().all<FriesHolderNew>(), &FriesHolderNew::IsFree);
 }
 
+void ToppingFryer::setCookingTime() {
+    basket_.timeOfStoveForCook = float(TIMER_OF_COOKING_FRIES_BURGER_FRYER.get());
+}
+
+void ToppingFryer::AssigneToFriesHolders(Portion& CookedFries) const {
+    for (FriesHolderNew* holder : kitchen().all<FriesHolderNew>())
+        if (holder->IsFree())
+            return holder->PlaceCookedFries(CookedFries);
+    CookedFries.node().destroy();
+}
+
 void ToppingFryer::upgradeItems() {
     Topping::upgradeItems();
     const auto fryerLevel = static_cast<std::size_t>(upgradeLevel(GameConstants::unlock_Fryer));
@@ -67,22 +78,26 @@ void ToppingFryer::onTap() {
 Sequence ToppingFryer::waitTillItemCooked() {
     kitchen().offTutorial();
     state_ = State::Cooking;
-    batch_ = basket_.positionOfItem->addChild("Batch").add<Image>(basket_.raw.at(dishLevel()));
-    cookedImage_ = batch_->node().addChild("Cooked").add<Image>(basket_.cooked.at(dishLevel()));
-    cookedImage_->color.a = 0;
 
     const float seconds = basket_.timeOfStoveForCook;
     basket_.timer->open();
     basket_.timer->fillAndHide(seconds);
-    crossFade(*batch_, *cookedImage_, seconds, fadeLead).then([this] {
-        flash(*cookedImage_, scorchColor);
-    });
+    Cookingproccess(seconds);
     co_await wait(seconds);
 
     state_ = State::Ready;
     kitchen().sendIDForTutorial(friesLesson);
     itemCookSound.play();
     co_await waitTillItemBurnt();
+}
+
+void ToppingFryer::Cookingproccess(float seconds) {
+    batch_ = basket_.positionOfItem->addChild("Batch").add<Image>(basket_.raw.at(dishLevel()));
+    cookedImage_ = batch_->node().addChild("Cooked").add<Image>(basket_.cooked.at(dishLevel()));
+    cookedImage_->color.a = 0;
+    crossFade(*batch_, *cookedImage_, seconds, fadeLead).then([this] {
+        flash(*cookedImage_, scorchColor);
+    });
 }
 
 Sequence ToppingFryer::waitTillItemBurnt() {

@@ -52,6 +52,10 @@ public:
 
     State state() const { return state_; }
     bool AnyStoveIsFree() const;
+    /// From now on a batch takes as long as one of the burger's fries.
+    void setCookingTime();
+    /// Gives the portion to the first free holder; with none it is destroyed.
+    void AssigneToFriesHolders(Portion& CookedFries) const;
 
     bool isWorking() const override { return state_ == State::Cooking; }
     void upgradeItems() override;
@@ -59,6 +63,7 @@ public:
 
 private:
     Sequence waitTillItemCooked();
+    void Cookingproccess(float seconds);
     Sequence waitTillItemBurnt();
     void PlaceFriesInHolder();
     void throwBatchAway();

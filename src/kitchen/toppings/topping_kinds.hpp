@@ -211,6 +211,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     // Sauces and pairs of buns
     {
         .name = "AdOn3",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::AdOn3,
         .nameOfItem = "KETCHUP",
         .upgradeKey = GameConstants::unlockKitchup,
@@ -219,6 +220,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "AdOn4",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::AdOn4,
         .nameOfItem = "FISH_SAUCE",
         .upgradeKey = GameConstants::unlockSauce,
@@ -227,6 +229,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "AdOn3_1",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::AdOn3_1,
         .nameOfItem = "BBQ_SAUCE",
         .upgradeKey = GameConstants::unlockBBQSauce,
@@ -236,6 +239,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "AdOn2_1",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::AdOn2_1,
         .nameOfItem = "RICE_BUN_BOTTOM",
         .topBun = "RICE_BUN_TOP",
@@ -246,6 +250,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "BurgerBunRaw",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::BurgerBunRaw,
         .nameOfItem = "BUN1",
         .topBun = "BUN2",
@@ -258,6 +263,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "AdOn3_2",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::AdOn3_2,
         .nameOfItem = "DOSA_SAUCE",
         .upgradeKey = GameConstants::unlockDosaSauce,
@@ -265,6 +271,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "AdOn2_2",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::AdOn2_2,
         .nameOfItem = "POORI_SAUCE",
         .upgradeKey = GameConstants::upgradePooriSauce,
@@ -272,6 +279,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "DounetSauce",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::DounetSauce,
         .nameOfItem = "DS",
         .upgradeKey = GameConstants::UnlockDonutSyrup,
@@ -282,6 +290,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "DounetCoffe",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::DounetCoffe,
         .nameOfItem = "DC",
         .upgradeKey = GameConstants::UnlockDonutCoffe,
@@ -292,6 +301,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "WaffoleSyrup",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::WaffoleSyrup,
         .nameOfItem = "WS",
         .upgradeKey = GameConstants::UnlockWafflesSyrup,
@@ -302,6 +312,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "WaffoleIceCream",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::WaffoleIceCream,
         .nameOfItem = "WI",
         .upgradeKey = GameConstants::UnlockWafflesIceCream,
@@ -312,6 +323,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "AdOn4_3",
+        .family = ToppingKind::Family::Sauce,
         .build = ToppingKind::Build::Mixer,
         .item = Item::AdOn4_3,
         .nameOfItem = "PARATHA_SAUCE",
@@ -320,6 +332,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "AdOn4_4",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::AdOn4_4,
         .nameOfItem = "MANDI_SAUCE",
         .upgradeKey = GameConstants::upgradeMandiSauce,
@@ -329,6 +342,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     // Pizza toppings
     {
         .name = "PizzaDougSauce",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::PizzaDougSauce,
         .nameOfItem = "PD",
         .upgradeKey = GameConstants::UpgradePizzaDough,
@@ -339,6 +353,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "PizzaCheese",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::PizzaCheese,
         .nameOfItem = "PIZZA_CHEESE",
         .upgradeKey = GameConstants::UpgradePizzaCheeze,
@@ -349,6 +364,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "PizzaVegies",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::PizzaVegies,
         .nameOfItem = "PV",
         .upgradeKey = GameConstants::UpgradePizzaVegies,
@@ -359,6 +375,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "PizzaMeet",
+        .family = ToppingKind::Family::Sauce,
         .item = Item::PizzaMeet,
         .nameOfItem = "PM",
         .upgradeKey = GameConstants::UpgradePizzaMeet,
@@ -371,6 +388,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     // Sweets
     {
         .name = "AdOn1_3",
+        .family = ToppingKind::Family::Sweets,
         .item = Item::AdOn1_3,
         .nameOfItem = "KHEER",
         .upgradeKey = GameConstants::upgradeKheer,
@@ -378,6 +396,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "AdOn3_3",
+        .family = ToppingKind::Family::Sweets,
         .item = Item::AdOn3_3,
         .nameOfItem = "GULAB_JAMUN",
         .upgradeKey = GameConstants::unlockGulabJaman,
@@ -385,6 +404,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "AdOn1_4",
+        .family = ToppingKind::Family::Sweets,
         .item = Item::AdOn1_4,
         .nameOfItem = "SHAWARMA_SAUCE",
         .upgradeKey = GameConstants::upgradeShawarmaSauce,
@@ -392,6 +412,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "AdOn3_4",
+        .family = ToppingKind::Family::Sweets,
         .item = Item::AdOn3_4,
         .nameOfItem = "SHAWARMA_FRIES",
         .upgradeKey = GameConstants::unlockShawarmaFries,
@@ -401,6 +422,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     // Scoops
     {
         .name = "StrawberryIcream",
+        .family = ToppingKind::Family::ICream,
         .item = Item::StrawberryIcream,
         .nameOfItem = "ITC1",
         .upgradeKey = GameConstants::ItalianTableUnlovkStrawBerry,
@@ -410,6 +432,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "PistachioIcream",
+        .family = ToppingKind::Family::ICream,
         .item = Item::PistachioIcream,
         .nameOfItem = "ITC2",
         .upgradeKey = GameConstants::unlockTomato,
@@ -420,6 +443,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "ChoclateIcecream",
+        .family = ToppingKind::Family::ICream,
         .item = Item::ChoclateIcecream,
         .nameOfItem = "ITC3",
         .upgradeKey = GameConstants::unlockTomato,
@@ -432,6 +456,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     // Buns that go under a dish
     {
         .name = "PattyBun",
+        .family = ToppingKind::Family::Bun,
         .build = ToppingKind::Build::Bun,
         .item = Item::PattyBun,
         .nameOfItem = "V-T",
@@ -441,6 +466,7 @@ inline constexpr ToppingKind toppingKinds[] = {
     },
     {
         .name = "SausagesBun",
+        .family = ToppingKind::Family::Bun,
         .build = ToppingKind::Build::Bun,
         .item = Item::SausagesBun,
         .nameOfItem = "V-P",

@@ -27,6 +27,7 @@ Topping::Look lookOf(const StationPlan& plan, const ToppingKind& kind) {
     Topping::Look look{
         .onCounter = plan.levels(plan.entry.stringOr("body", art + "-tray")),
         .onPlate = setsByDishLevel(plan, isPair ? art + "-bottom" : art),
+        .Upgraded0CookedImages = plan.findSprite(art + "-cooked-0"),
     };
     if (isPair)
         look.topBun = setsByDishLevel(plan, art + "-top");

@@ -7,7 +7,7 @@ namespace ladle {
 /// A topping, by the name of its row in `kitchen/toppings/topping_kinds.hpp`. For "art": "salad"
 /// its pictures are the levels of salad-tray and salad (on the plate). Where the levels of
 /// salad-on-1 or salad-on-2 exist, they lie on a dish of that upgrade level. A pair of buns has
-/// <art>-bottom and <art>-top in place of <art>.
+/// <art>-bottom and <art>-top in place of <art>. `FadeToCooked` needs <art>-cooked-0.
 ///
 ///     "body": "fries-fryer"     other levels for the counter
 ///     "byDefaultUnlock": true   shown though no level has unlocked it
