@@ -60,7 +60,7 @@ struct AdEvent {
         Clicked,
         Paid,
         /// The player has watched a rewarded video to its end.
-        Rewarded,
+        Earned,
         Closed,
     };
 

@@ -58,7 +58,7 @@ void RVManager::showRewardedVideoAds(std::function<void()> rewardedAdCompleted,
 }
 
 void RVManager::handle(const AdChannel& channel, AdEvent::Kind kind) {
-    if (kind == Rewarded)
+    if (kind == Earned)
         rewardedVideoAdisCompleted_ = true;
     FullScreenAds::handle(channel, kind);
 }

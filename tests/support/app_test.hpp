@@ -22,7 +22,8 @@ protected:
     /// Starts the game, in place of any that is running, on a new save that holds `saved`.
     /// Returns as the main menu appears, before its first step.
     playtest::Driver& launch(playtest::Driver::Saved saved = {}) {
-        game_.emplace(playtest::Driver::Options{.saved = std::move(saved)});
+        game_.emplace(
+            playtest::Driver::Options{.assets = assetsFolder_, .saved = std::move(saved)});
         EXPECT_TRUE(
             game_->waitUntil([] { return stage().sceneName() != Tallyvane::SplashSceneName; }, 11));
         return *game_;
@@ -38,6 +39,9 @@ protected:
     }
 
     static bool isShown(std::string_view name) { return playtest::findShown(name) != nullptr; }
+
+    /// Empty: the shipped assets.
+    std::filesystem::path assetsFolder_;
 
 private:
     std::optional<playtest::Driver> game_;

@@ -6,13 +6,16 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
+#include "engine/timeline.hpp"
 #include "engine/window.hpp"
 #include "platform/local/local_platform.hpp"
 #include "playtest/screen.hpp"
+#include "services/tallyvane.hpp"
 
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 namespace ladle::playtest {
 namespace {
@@ -47,6 +50,14 @@ Hit hitAt(Vec2 point) {
         return {.taker = taker->name};
     const Node* blocker = hitTest(stage().root(), point);
     return blocker ? Hit{.blocker = blocker->name} : Hit{};
+}
+
+/// A first scene that lingers is waiting for a server, whose time is the machine's own.
+void keepPaceWithServer() {
+    constexpr double lingeringSeconds = 1;
+    if (stage().sceneName() == Tallyvane::SplashSceneName && !stage().isLoading() &&
+        timeline().now(TimeBase::Real) > lingeringSeconds)
+        std::this_thread::sleep_for(std::chrono::duration<double>(Driver::stepSeconds));
 }
 
 template <class Work>
@@ -122,6 +133,7 @@ void Driver::restart(double secondsClosed) {
 
 void Driver::step() {
     enterGame([this] {
+        keepPaceWithServer();
         clock_.advance(stepSeconds);
         ++cost_.steps;
         ++stepsPlayed_;

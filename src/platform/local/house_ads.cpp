@@ -30,7 +30,7 @@ public:
     void show(AdFormat format) override {
         if (!std::exchange(slots_[format].ready, false))
             return soon([this, format] { this->raise(format, {ShowFailed, "no ad is loaded"}); });
-        presenter_->showAd(format, raising(format, Rewarded), raising(format, Closed));
+        presenter_->showAd(format, raising(format, Earned), raising(format, Closed));
         soon([this, format] {
             this->raise(format, {Shown});
             countImpression(format);
