@@ -10,6 +10,7 @@
 #include "engine/engine.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
+#include "frontend/daily_notification.hpp"
 #include "platform/local/local_platform.hpp"
 #include "scenes/ads/house_presenter.hpp"
 #include "scenes/save_notice.hpp"
@@ -49,6 +50,7 @@ struct App::Parts {
 App::App(const Options& options) : parts_(std::make_unique<Parts>(options)) {
     defineScenes(stage());
     loadFirstScene(stage());
+    stage().kept().addChild("DailyNotification").add<DailyNotification>();
 }
 
 App::~App() = default;

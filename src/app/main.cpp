@@ -5,6 +5,7 @@
 #include "engine/clock.hpp"
 #include "engine/log.hpp"
 #include "engine/window.hpp"
+#include "platform/local/local_notifications.hpp"
 #include "platform/local/local_platform.hpp"
 
 #include <CLI/CLI.hpp>
@@ -16,10 +17,12 @@ namespace {
 
 void play(const std::filesystem::path& dataFolder, bool fullscreen) {
     const SystemClock clock;
+    const auto device = std::make_shared<LocalDevice>();
+    device->showNotification = showOnDesktop;
     App app({.assets = shippedAssetsFolder(),
              .dataFolder = dataFolder,
              .clock = clock,
-             .device = std::make_shared<LocalDevice>(),
+             .device = device,
              .seed = std::random_device()()});
     Window window(assets(), {.title = "Ladle Lane", .icon = "icon.png", .fullscreen = fullscreen});
     runMainLoop(app, window);

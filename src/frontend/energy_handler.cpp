@@ -168,6 +168,8 @@ void EnergyHandler::clickOnBuyEnergyButton() {
     if (canPayRefill()) {
         SUBTRACT_TOTAL_GEMS_OF_GAME(refillPrice());
         coomonthingsOnEnergyTimerUp();
+    } else {
+        shopDialogue->open();
     }
     closeEnergyDialogue();
 }

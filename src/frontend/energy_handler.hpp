@@ -24,6 +24,7 @@ public:
     Handle<Label> textForEnergyTimer;
 
     Handle<Dialog> energyBuyDialogue;
+    Handle<Dialog> shopDialogue;
     Handle<Node> buyButtonOfBuyEnergy;
     Handle<Label> energyBuyInfo;
     Handle<Label> textForEnergyRefillTimer;

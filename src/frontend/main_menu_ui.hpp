@@ -12,6 +12,7 @@ class EnergyHandler;
 class Image;
 class Label;
 class LevelManager;
+class Shop;
 
 /// What the home screen and the map share: the top bar, the settings, the exit dialog and the
 /// loading screens. Its node is never hidden.
@@ -20,6 +21,7 @@ public:
     static constexpr int gemsForVideo = 2;
 
     Handle<EnergyHandler> energyHandler;
+    Handle<Shop> shop;
     Handle<Node> mainMenuScreen;
     /// Its node is the whole map.
     Handle<LevelManager> levelSelectionScreen;

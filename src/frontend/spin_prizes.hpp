@@ -37,11 +37,11 @@ constexpr SpinPrize coinPrize(int coins, std::string_view picture) {
 /// By segment, clockwise.
 inline constexpr std::array<SpinPrize, 8> spinPrizes{{
     gemPrize(20, "spin/gems-0", coinsAddSound),
-    {"No Burning", "spin/no-burn", 1, addTo<SET_GET_TOTAL_BOOST_NO_BURN>},
+    {"No Burning", "shop/no-burn", 1, addTo<SET_GET_TOTAL_BOOST_NO_BURN>},
     coinPrize(500, "spin/coins-1"),
-    {"Instant Cooking", "spin/instant-cook", 1, addTo<SET_GET_TOTAL_BOOST_INSTANT_COOK>},
-    {"Double Coins", "spin/double-coins", 1, addTo<SET_GET_TOTAL_BOOST_DOUBLE_COINS>},
-    {"Happy Customers", "spin/happy-customer", 1, addTo<SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY>},
+    {"Instant Cooking", "shop/instant-cook", 1, addTo<SET_GET_TOTAL_BOOST_INSTANT_COOK>},
+    {"Double Coins", "shop/double-coins", 1, addTo<SET_GET_TOTAL_BOOST_DOUBLE_COINS>},
+    {"Happy Customers", "shop/happy-customers", 1, addTo<SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY>},
     gemPrize(30, "spin/gems-1", sparckleSound),
     coinPrize(300, "spin/coins-0"),
 }};

@@ -6,6 +6,7 @@
 #include "platform/app_store.hpp"
 #include "platform/busy_indicator.hpp"
 #include "platform/device.hpp"
+#include "platform/notifications.hpp"
 #include "platform/reachability.hpp"
 #include "platform/remote_config.hpp"
 #include "platform/social.hpp"
@@ -26,6 +27,7 @@ struct Platform {
 
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Social> social;
+    std::unique_ptr<Notifications> notifications;
     std::unique_ptr<Reachability> reachability;
     std::unique_ptr<BusyIndicator> busyIndicator;
     std::unique_ptr<Device> device;

@@ -94,6 +94,7 @@ void buildMainMenuScene(Node& scene) {
     buildMapDialogs(dialogs, menu);
     buildEnergyDialog(dialogs, menu);
     buildSpinDialogs(dialogs, menu);
+    buildBoostsAndShop(dialogs, menu);
     buildExitDialog(dialogs, menu);
     buildConsent(scene, menu.ui);
     buildGuide(scene, design["pointers"]);

@@ -2,8 +2,8 @@
 
 #include "data/sound_effects.hpp"
 #include "data/stocks.hpp"
-#include "engine/dialog.hpp"
 #include "engine/log.hpp"
+#include "engine/node.hpp"
 #include "engine/tween.hpp"
 #include "gameplay/map/level_manager.hpp"
 #include "gameplay/tutorials/main_menu_tutorial.hpp"
@@ -84,8 +84,7 @@ void UpgradeItemsManager::refreshRelativesOf(const UpgradeItems& bought) const {
 }
 
 void UpgradeItemsManager::openShop() const {
-    if (shop)
-        shop->open();
+    openCoinShop();
     CustomAnalytics::logDesignEvent("shop_opened_upgrades");
 }
 

@@ -12,7 +12,6 @@ namespace ladle {
 
 class Animator;
 class CardDetails;
-class Dialog;
 class LevelManager;
 class UpgradeItems;
 class UpgradePanel;
@@ -46,7 +45,7 @@ public:
     /// On the page arrows, by `Arrow`.
     std::array<Handle<Animator>, 2> arrows;
     /// Where OK leads when the coins do not suffice.
-    Handle<Dialog> shop;
+    std::function<void()> openCoinShop;
     /// Gives a window its tabs and its cards their faces.
     std::function<void(UpgradeWindow&)> furnish;
 

@@ -31,6 +31,8 @@ void select(const SubLevel& design, int level, int sub) {
 } // namespace
 
 LevelFixture::LevelFixture() {
+    // Or a late level would stand still for the free offer.
+    store().setInt(GameConstants::autoServeBoostFirstUse, 1);
     addServices().initTallyvane(true, AdPosition::Top, AdPosition::Top);
     stage().defineScene(std::string(SceneName::mainMenu), [](Node&) {});
     stage().defineScene(std::string(SceneName::gamePlay), [this](Node& root) {

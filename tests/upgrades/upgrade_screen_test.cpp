@@ -1,11 +1,11 @@
 #include "data/items_economy.hpp"
 #include "data/localization_manager.hpp"
+#include "engine/graphic.hpp"
 #include "engine/stage.hpp"
 #include "gameplay/map/level_manager.hpp"
 #include "gameplay/map/progress.hpp"
 #include "playtest/map_route.hpp"
 #include "playtest/shopper.hpp"
-#include "scenes/kit.hpp"
 #include "support/app_test.hpp"
 #include "support/files.hpp"
 #include "upgrades/card_details.hpp"
@@ -192,12 +192,11 @@ TEST_F(UpgradeScreenTest, APurchaseShowsTheNextOfferIsReportedAndOutlastsARestar
 
 TEST_F(UpgradeScreenTest, TooFewCoinsLeadToTheShopAndTheDialogFollowsTheBalance) {
     openWindow(4, 159);
-    screen().shop = kit::dialog(stage().scene(), "CoinShop", "", {400, 300});
     buy(patty);
     EXPECT_EQ(coins(), 159);
     EXPECT_FALSE(isMarked(patty));
     EXPECT_THAT(dialogTexts(), IsSupersetOf({"You still need", "1"}));
-    EXPECT_TRUE(isShown("CoinShop"));
+    EXPECT_TRUE(isShown("clickOnGetFreeCoins"));
     EXPECT_THAT(eventNames(), Contains("shop_opened_upgrades"));
 
     setCoins(160);

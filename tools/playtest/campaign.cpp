@@ -57,7 +57,7 @@ bool isResultShowing(const GameManager& level) {
 /// Whether it found anything to tap.
 bool takeTurn(Driver& game, const GameManager& level, Cook& cook) {
     if (!level.isGameCompleted())
-        if (const Node* station = cook.nextTap()) {
+        if (const Node* station = cook.nextTap(); station && isTappable(*station)) {
             game.tap(*station);
             return true;
         }

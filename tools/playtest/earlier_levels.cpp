@@ -3,6 +3,8 @@
 #include "data/game_constants.hpp"
 #include "data/items_economy.hpp"
 #include "engine/store.hpp"
+#include "gameplay/boosts/auto_serve_customer_boost.hpp"
+#include "gameplay/boosts/boost_kind.hpp"
 #include "gameplay/map/progress.hpp"
 #include "gameplay/map/upgrade_screen.hpp"
 #include "gameplay/tutorials/main_menu_tutorial.hpp"
@@ -90,6 +92,15 @@ int storeWins(int level, int wins) {
     return keys;
 }
 
+/// An offer is made in the first play of the level that unlocks it.
+void storeFirstUseOffers(int lastLevelPlayed) {
+    for (const BoostKind* kind : boostKinds)
+        store().setInt(kind->firstUseKey, lastLevelPlayed >= kind->unlockLevel);
+    const bool hadAutoServe = lastLevelPlayed >= AutoServeCustomerBoost::unlockLevel;
+    store().setInt(GameConstants::isautoServeCustomersUnlocked, hadAutoServe);
+    store().setInt(GameConstants::autoServeBoostFirstUse, hadAutoServe);
+}
+
 } // namespace
 
 void storeEarlierLevels(int level, int sub) {
@@ -98,6 +109,7 @@ void storeEarlierLevels(int level, int sub) {
         keys += storeWins(earlier, ItemsEconomy::instance->campaignSize.subLevels);
     keys += storeWins(level, sub - 1);
     store().setInt(GameConstants::keyValue, keys);
+    storeFirstUseOffers(sub > 1 ? level : level - 1);
 }
 
 } // namespace ladle::playtest

@@ -34,10 +34,15 @@ constexpr std::string_view interruptions[] = {
     "giveReward",
 };
 
+/// These two turn the free auto-serve down. On the map the second is no interruption.
+constexpr std::string_view kitchenInterruptions[] = {"FreeBoost", "clickOnCrossButtonOfDialogue"};
+
 /// What leads back to the map from the other screens and dialogs.
 constexpr std::string_view waysBack[] = {
     "clickOnHome",
     "clickOnCrossButtonOfShop",
+    "clickOnCrossOfDialogues",
+    "clickOnCrossButtn",
     "clickOnPlayOn",
     "clickOnPlayButton",
     "closeEnergyDialogue",
@@ -116,7 +121,8 @@ constexpr Command commands[] = {
 } // namespace
 
 bool tapInterruption(Driver& game) {
-    return tapFirstOf(game, interruptions);
+    return tapFirstOf(game, interruptions) ||
+           (stage().sceneName() == SceneName::gamePlay && tapFirstOf(game, kitchenInterruptions));
 }
 
 void tapWhenReady(Driver& game, std::string_view name, int index) {

@@ -2,6 +2,8 @@
 
 #include "data/stocks.hpp"
 #include "engine/graphic.hpp"
+#include "gameplay/boosts/auto_serve_customer_boost.hpp"
+#include "gameplay/boosts/power_up.hpp"
 #include "gameplay/customers/customer_manager.hpp"
 #include "gameplay/level/customer_sender.hpp"
 #include "gameplay/level/extension_offer.hpp"
@@ -74,6 +76,7 @@ void GameManager::levelFailed() {
 
 void GameManager::abandon() {
     phase_ = Phase::Abandoned;
+    resetBoosts();
 }
 
 void GameManager::endPlay(Phase phase) {
@@ -83,6 +86,8 @@ void GameManager::endPlay(Phase phase) {
     gamePlayUI->setActive(false);
     uiManager->stopTimer();
     uiManager->dismissDialogs();
+    powerUps->autoServe->dismissDialogs();
+    resetBoosts();
     kitchen->offTutorial();
     sender->stopArrivals();
     customerManager->resetCustomer();

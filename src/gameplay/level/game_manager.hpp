@@ -11,7 +11,9 @@ class ExtensionOffer;
 class GameComplete;
 class Label;
 class LevelInterface;
+class PowerUp;
 class RatePrompt;
+enum class PowerUpNumber : std::uint8_t;
 
 /// The controller of one play of a level. It sets the level up, keeps its progress and its side
 /// target, and gives it its one result. It lives and ends with the gameplay scene.
@@ -25,6 +27,7 @@ public:
     Handle<CustomerManager> customerManager;
     Handle<CustomerSender> sender;
     Handle<ExtensionOffer> offer;
+    Handle<PowerUp> powerUps;
     Handle<RatePrompt> ratePrompt;
     Handle<GameComplete> gameComplete;
     Handle<LevelInterface> uiManager;
@@ -62,6 +65,12 @@ public:
     void levelFailed();
     /// The player leaves the level, which then comes to no result.
     void abandon();
+
+    // Boosts. Each lasts for the rest of the play.
+
+    void activePowerUp(PowerUpNumber number);
+    void autoServePowerUpisActive() const;
+    void resetBoosts() const;
 
     // Between the kitchen, the customers and the interface.
 

@@ -2,6 +2,7 @@
 #include "data/sound_manager.hpp"
 #include "engine/random.hpp"
 #include "engine/store.hpp"
+#include "gameplay/boosts/power_up.hpp"
 #include "gameplay/customers/customer_manager.hpp"
 #include "gameplay/level/customer_sender.hpp"
 #include "gameplay/level/game_manager.hpp"
@@ -46,6 +47,7 @@ void GameManager::playGame() {
     customerManager->setTotalTimeOfCustomer(targetLCustomerTime);
     setUpDisplays();
     startSender();
+    powerUps->activeAnyPowerUpAvailable();
     kitchen->UpgradeItemsAllItems();
     CustomAnalytics::logLevelStarted(levelNumber, subLevelNumber);
 }

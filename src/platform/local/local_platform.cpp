@@ -4,6 +4,7 @@
 #include "engine/log.hpp"
 #include "platform/local/event_file.hpp"
 #include "platform/local/house_ads.hpp"
+#include "platform/local/local_notifications.hpp"
 #include "platform/local/local_remote_config.hpp"
 #include "platform/local/presenter.hpp"
 
@@ -139,6 +140,8 @@ std::unique_ptr<Platform> makeLocalPlatform(const std::filesystem::path& dataFol
                                             std::shared_ptr<Presenter> presenter) {
     auto platform = std::make_unique<Platform>();
     platform->analytics = std::make_unique<LocalAnalytics>(dataFolder / "analytics.jsonl", device);
+    platform->notifications = std::make_unique<LocalNotifications>(
+        dataFolder / "notifications.jsonl", device->showNotification);
     platform->social = std::make_unique<LocalSocial>(dataFolder / "social.jsonl");
     platform->reachability = std::make_unique<LocalReachability>(device);
     platform->busyIndicator = std::make_unique<BusyPointer>();

@@ -15,6 +15,8 @@ class Presenter;
 struct LocalDevice {
     /// The local services need no network, so it counts as there until a tool switches it off.
     bool networkReachable = true;
+    /// Shows a notification that has fallen due, off the main thread. Only the real game sets it.
+    std::function<void(const Notification&)> showNotification;
     /// Hears each analytics event as it is sent.
     std::function<void(const AnalyticsEvent&)> onAnalyticsEvent;
     /// When set, takes the links that would go to the desktop's browser or mail program.

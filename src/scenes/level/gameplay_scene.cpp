@@ -26,6 +26,7 @@ UiMAnager& buildInterface(Node& root, GameManager& game) {
     game.uiManager = interface;
     buildHeadUpDisplay(root, game, interface);
     buildPauseDialogs(root, interface);
+    buildPowerUps(root, game);
     buildOfferDialogs(root, game);
     buildResultDialogs(root, game);
     // Over the dialogs, which give and take what it counts.

@@ -23,7 +23,9 @@ void buildWallet(Node& parent, GameManager& game);
 
 /// The pause dialog and the question before leaving.
 void buildPauseDialogs(Node& parent, UiMAnager& interface);
-/// The offer of more time or customers, and the shop that it leads to.
+/// The boosts' icons and the auto-serve button, on the head-up display, and that button's dialogs.
+void buildPowerUps(Node& parent, GameManager& game);
+/// The offer of more time or customers, and the shop that it and auto-serve lead to.
 void buildOfferDialogs(Node& parent, GameManager& game);
 /// The won and the failed dialog, and the rate dialog that may come before a win.
 void buildResultDialogs(Node& parent, GameManager& game);

@@ -1,7 +1,10 @@
+#include "gameplay/boosts/auto_serve_customer_boost.hpp"
+#include "gameplay/boosts/power_up.hpp"
 #include "gameplay/level/extension_offer.hpp"
 #include "gameplay/level/game_manager.hpp"
 #include "scenes/kit.hpp"
 #include "scenes/level/level_parts.hpp"
+#include "scenes/shop_dialog.hpp"
 
 namespace ladle {
 namespace {
@@ -25,10 +28,21 @@ void buildOffer(Node& parent, ExtensionOffer& offer) {
         [&offer] { offer.clickOnBuyButtonOfWarningDialogue(); }, kit::Tone::Green, buttonSize));
 }
 
-void buildShop(Node& parent, ExtensionOffer& offer) {
-    offer.shopDialogue = kit::dialog(parent, "ShopDialogue", "Shop", {900, 500}, gentlePop);
-    kit::closeButton(offer.shopDialogue->panel(), "clickOnCrossButtonOfShop",
-                     [&offer] { offer.clickOnCrossButtonOfShop(); });
+void buildShop(Node& parent, GameManager& game) {
+    Shop& shop = buildShopDialog(parent, gentlePop);
+    shop.refreshScreen = [&game] {
+        game.showCoins();
+        game.showGems();
+    };
+    shop.dialog().backAction = [&game, &shop] {
+        if (game.phase() == GameManager::Phase::Offer)
+            game.offer->clickOnCrossButtonOfShop();
+        else
+            shop.clickOnCloseButtonOfWhyAds();
+    };
+    kit::closeButton(shop.dialog().panel(), "clickOnCrossButtonOfShop", shop.dialog().backAction);
+    game.offer->shopDialogue = shop.dialog();
+    game.powerUps->autoServe->shopDialogue = shop.dialog();
 }
 
 } // namespace
@@ -38,7 +52,7 @@ void buildOfferDialogs(Node& parent, GameManager& game) {
     offer.gameManager = game;
     game.offer = offer;
     buildOffer(offer.node(), offer);
-    buildShop(offer.node(), offer);
+    buildShop(offer.node(), game);
 }
 
 } // namespace ladle

@@ -191,6 +191,7 @@ void buildMapScreen(Node& parent, const MenuParts& menu) {
         buttonSound.play();
         map.show41LevelNotification();
     });
+    addSideButton(column, "clickOnAboutUsOrShop", "kit/shop", shopOpener(menu.ui, Shop::Boosts));
 }
 
 } // namespace ladle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/shop.hpp"
 #include "scenes/menu/map_layout.hpp"
 
 namespace ladle {
@@ -36,6 +37,10 @@ void buildMapDialogs(Node& parent, const MenuParts& menu);
 void buildEnergyDialog(Node& parent, const MenuParts& menu);
 /// The daily wheel and its prize. After the top bar, to which the prizes fly.
 void buildSpinDialogs(Node& parent, const MenuParts& menu);
+/// Puts the boosts on the target screen, and leads the screens built so far to the shop.
+void buildBoostsAndShop(Node& parent, const MenuParts& menu);
+/// For a button that opens the shop on that page.
+std::function<void()> shopOpener(MainMenuUI& ui, Shop::Page page);
 void buildExitDialog(Node& parent, const MenuParts& menu);
 void buildLanguageDialog(Node& parent, const MenuParts& menu);
 

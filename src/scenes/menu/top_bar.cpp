@@ -13,16 +13,35 @@ constexpr Vec2 settingsPlace{598, barY - 2};
 constexpr float settingsSize = 64;
 constexpr float settingsStep = 72;
 
+/// Holds a counter that can be tapped for more.
+Node& addMeter(Node& parent, std::string_view operation, float x, float width, kit::Action action) {
+    Node& meter = parent.addChild(operation, {x, barY});
+    meter.size = {width + 8, kit::leastTapSize};
+    meter.add<Button>(std::move(action));
+    return meter;
+}
+
+void addPlus(Node& meter) {
+    Node& plus = kit::icon(meter, "kit/round-green", {meter.size.x / 2 - 16, -16}, 34).node();
+    kit::icon(plus, "kit/plus", {0, 2}, 20);
+}
+
+Label& addCurrency(Node& parent, std::string_view name, std::string_view icon, float x, float width,
+                   kit::Action openShop) {
+    Node& meter = addMeter(parent, "clickOnAboutUsOrShop", x, width, std::move(openShop));
+    Label& amount = kit::counter(meter, name, icon, {}, width);
+    addPlus(meter);
+    return amount;
+}
+
 void addEnergyMeter(Node& parent, const MenuParts& menu) {
     constexpr float width = 156;
-    Node& meter = parent.addChild("clickOnBuyEnergyDialogue", {474, barY});
-    meter.size = {width + 12, kit::leastTapSize};
-    meter.add<Button>([&ui = menu.ui] { ui.clickOnBuyEnergyDialogue(); });
+    Node& meter = addMeter(parent, "clickOnBuyEnergyDialogue", 474, width,
+                           [&ui = menu.ui] { ui.clickOnBuyEnergyDialogue(); });
     menu.energy.textForEnergy = kit::counter(meter, "Energy", "kit/energy", {}, width);
     menu.energy.textForEnergyTimer = kit::counter(meter, "EnergyTimer", "kit/energy", {}, width);
     menu.energy.textForEnergyTimer->color = kit::palette::red;
-    Node& plus = kit::icon(meter, "kit/round-green", {width / 2 - 12, -16}, 34).node();
-    kit::icon(plus, "kit/plus", {0, 2}, 20);
+    addPlus(meter);
 }
 
 /// On the map, under the gems that it adds to.
@@ -77,8 +96,10 @@ void addSettings(Node& parent, MainMenuUI& ui) {
 } // namespace
 
 void buildTopBar(Node& parent, const MenuParts& menu) {
-    menu.ui.textForCoins = kit::counter(parent, "Coins", "kit/coin", {-526, barY}, 186);
-    menu.ui.textForGems = kit::counter(parent, "Gems", "kit/gem", {-330, barY}, 160);
+    menu.ui.textForCoins =
+        addCurrency(parent, "Coins", "kit/coin", -526, 186, shopOpener(menu.ui, Shop::Coins));
+    menu.ui.textForGems =
+        addCurrency(parent, "Gems", "kit/gem", -330, 160, shopOpener(menu.ui, Shop::Gems));
     menu.map.newEateryText.emplace_back(kit::counter(parent, "Keys", "kit/key", {314, barY}, 124));
     addGemsVideo(parent, menu);
     addEnergyMeter(parent, menu);
