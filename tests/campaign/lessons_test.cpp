@@ -10,7 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Where customers overlap, a tap for one of them may take a later step's hint away unseen.
+/// Where customers overlap, the order of the later pointers depends on who orders what.
 auto startsWith(const std::vector<std::string>& first) {
     return testing::ResultOf(
         [count = first.size()](std::vector<std::string> names) {
@@ -91,6 +91,30 @@ const LessonLevel lessonLevels[] = {
     {34, {"Beans"}},
     {35, {"Berries"}},
     {37, {"Brownie"}},
+    {41, {"DosaStove", "DosaPlate"}},
+    {44, {"GolGappy"}},
+    {46, {"AdOn1_2"}},
+    {47, {"OnionPlate"}},
+    {50, {"AdOn3_2"}},
+    {52, {"AdOn2_2"}},
+    {61, {"PattyStove", "PattyPlate"}},
+    {62, {"FishStove"}},
+    {63, {"Cake"}},
+    {71, {"ShashlikStove"}},
+    {72, {"Chinies_Rice_Stove", "ChiniesRicePlate"}},
+    {73, {"Pie"}},
+    // The Burger House has used up the first two steps of this level's first lesson.
+    {81, {"Jalaibi"}},
+    {86, {"AdOn1_3"}},
+    {87, {"AdOn4_3"}},
+    {90, {"AdOn3_3"}},
+    {92, {"AdOn2_3"}},
+    {121,
+     {"ShawarmaBread", "ShawarmaStove", "ShawarmaMeat", "ShawarmaMachineStove", "ShawarmaPlate",
+      "MandiRice", "RiceCookerStove", "MandiMeat", "MandiMeatStove", "MandiPlate"}},
+    {124, {"AdOn2_4"}},
+    {126, {"Hummus"}},
+    {127, {"AdOn4_4"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Level, LessonLevelTest, testing::ValuesIn(lessonLevels),

@@ -6,6 +6,7 @@
 #include "gameplay/tutorials/new_tutorial.hpp"
 #include "gameplay/tutorials/tutorial.hpp"
 #include "playtest/cook/cook.hpp"
+#include "playtest/map_route.hpp"
 #include "playtest/status.hpp"
 
 namespace ladle {
@@ -70,6 +71,7 @@ PupilTest::Names PupilTest::followLessons() {
     Names followed;
     const double end = game().secondsPlayed() + longestLevelSeconds;
     while (!level.isGameCompleted() && game().secondsPlayed() < end) {
+        playtest::tapInterruption(game());
         if (pointedAt()) {
             followed.push_back(tapPointedAt());
             continue;

@@ -100,7 +100,13 @@ PointerTarget TableLessons::targetOf(const TutorialStep& step) const {
     Stations places = objects(step.hand);
     if (const auto listed = pointers.find(step.id); listed != pointers.end())
         places.insert(places.end(), listed->second.begin(), listed->second.end());
-    return [places]() -> Node* {
+    if (places.empty())
+        return nullptr;
+    const std::string product(isOrderedInThisPlay(step.id) ? step.id : "");
+    return [places, product, &host = kitchen_->host()]() -> Node* {
+        // A topping would spoil a dish that was ordered without it.
+        if (!product.empty() && !host.isWanted(product))
+            return nullptr;
         for (const Handle<Node>& place : places)
             if (Node* next = awaitingTap(*place))
                 return next;

@@ -35,7 +35,8 @@ public:
 
     /// The first of the step's stations that awaits a tap. Which that is cannot be known ahead:
     /// a chain moves on with whichever of its stations reports first, and runs early or late
-    /// when no customer starts it or another table has used up some of its flags.
+    /// when no customer starts it or another table has used up some of its flags. Empty for a
+    /// lesson that has no stations on this table.
     PointerTarget targetOf(const TutorialStep& step) const;
 
 private:

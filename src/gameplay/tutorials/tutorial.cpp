@@ -31,7 +31,7 @@ void Tutorial::sendIDForTutorial(std::string_view id) {
     if (id.starts_with(GameConstants::sideTargetTutorial))
         explainSideTarget(id);
     else if (const TutorialStep* step = nextStepOf(id))
-        showStep(*step);
+        takeStep(*step);
 }
 
 void Tutorial::explainSideTarget(std::string_view id) {
@@ -45,17 +45,24 @@ void Tutorial::explainSideTarget(std::string_view id) {
     }
 }
 
-void Tutorial::showStep(const TutorialStep& step) {
+void Tutorial::takeStep(const TutorialStep& step) {
     step.markShown();
-    const PointerTarget target = table ? table->targetOf(step) : nullptr;
-    // Two lessons of one table may share a step number, so the position is set as it is needed.
-    if (NewTutorial::Instance)
-        NewTutorial::Instance->PositionofGameobjectsInGamePlay[step.number] = target;
-    typeWordOnDialogueOfCharacter(GameConstants::tapHere, step.number);
     if (table)
         table->makeTappable(step);
+    dueHint_ = {&step, table ? table->targetOf(step) : nullptr};
+    showDueHint();
+}
+
+void Tutorial::showDueHint() {
+    if (!dueHint_.step || (dueHint_.target && !dueHint_.target()))
+        return;
+    const auto [step, target] = std::exchange(dueHint_, {});
+    // Two lessons of one table may share a step number, so the position is set as it is needed.
+    if (NewTutorial::Instance)
+        NewTutorial::Instance->PositionofGameobjectsInGamePlay[step->number] = target;
+    typeWordOnDialogueOfCharacter(GameConstants::tapHere, step->number);
     putHandAway();
-    if (step.hand != TutorialStep::none)
+    if (step->hand != TutorialStep::none)
         pulseOver(target);
 }
 
@@ -110,6 +117,7 @@ void Tutorial::pulseOver(PointerTarget target) {
 }
 
 void Tutorial::onUpdate(float /*seconds*/) {
+    showDueHint();
     if (!findHandTarget_)
         return;
     const Node* target = underHand();

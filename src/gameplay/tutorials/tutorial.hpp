@@ -33,9 +33,9 @@ public:
     /// The background overlays that the scene has, by step number.
     std::map<int, Handle<Node>> bgsForTutorial;
 
-    /// Shows the next step of that lesson, if it has one left.
+    /// Takes the next step of that lesson, if it has one left.
     void sendIDForTutorial(std::string_view id) override;
-    /// Hides every hint.
+    /// Hides every hint that is showing.
     void offTutorial() override;
     bool willFree(const Node& station) const override;
 
@@ -56,11 +56,20 @@ protected:
     void onUpdate(float seconds) override;
 
 private:
-    void showStep(const TutorialStep& step);
+    /// A hint waits until there is something to tap: shown sooner, it would be taken away unseen
+    /// by the tap that fetches the glass or the other half of the dish.
+    struct DueHint {
+        const TutorialStep* step = nullptr;
+        PointerTarget target;
+    };
+
+    void takeStep(const TutorialStep& step);
+    void showDueHint();
     void explainSideTarget(std::string_view id);
     void pulseOver(PointerTarget target);
     void putHandAway();
 
+    DueHint dueHint_;
     PointerTarget findHandTarget_;
 };
 
