@@ -198,7 +198,6 @@ void MainMenuUI::RewardedVideoComplete() {
     AdButtonForGems->setActive(false);
     store().add(GameConstants::totalGems, gemsForVideo);
     EffectObjectForGems->setActive(true);
-    showGems();
 }
 
 void MainMenuUI::clickOnHomeButton() {

@@ -28,7 +28,7 @@ public:
     Handle<Dialog> exitDialogue;
     Handle<Dialog> consentDialogue;
     Handle<Node> AdButtonForGems;
-    /// Shown when the video has paid.
+    /// Shown when the video has paid; it refreshes the gem counter as it lands there.
     Handle<Node> EffectObjectForGems;
 
     Handle<Node> loading;

@@ -89,11 +89,12 @@ TEST_F(AdsInGameTest, TheGemsVideoPaysOnlyWhenWatchedToItsEnd) {
     game().wait(4.5);
     game().away(60);
     game().back();
-    EXPECT_EQ(textOn("Gems"), "0");
+    EXPECT_EQ(SET_GET_TOTAL_GEMS_OF_GAME.get(), 0);
 
     game().step();
     tap("ClickOnRewardedAdForGems");
     watchToTheEnd();
+    game().wait(3);
     EXPECT_EQ(textOn("Gems"), "2");
     EXPECT_FALSE(isShown("ClickOnRewardedAdForGems"));
 }

@@ -1,3 +1,4 @@
+#include "frontend/effects/moving.hpp"
 #include "frontend/energy_handler.hpp"
 #include "frontend/main_menu_ui.hpp"
 #include "gameplay/map/level_manager.hpp"
@@ -56,9 +57,14 @@ void addGemsVideo(Node& parent, const MenuParts& menu) {
                kit::outlined(24));
     kit::icon(button, "kit/gem", {42, kit::faceLift}, 32);
     ui.AdButtonForGems = button;
-    ui.EffectObjectForGems = parent.addChild("EffectObjectForGems", {place.x, barY});
+    ui.EffectObjectForGems = parent.addChild("EffectObjectForGems");
     ui.EffectObjectForGems->setActive(false);
-    kit::sparkles(*ui.EffectObjectForGems);
+    auto& flight = kit::icon(*ui.EffectObjectForGems, "kit/gem", {}, 96)
+                       .node()
+                       .add<MoveToGiveObjectPosition>();
+    flight.TargetObject = ui.textForGems->node().parent()->find("gem");
+    flight._mainMenu = ui;
+    flight.Gems = true;
 }
 
 /// Adds the next button of the fan, and gives its icon.
