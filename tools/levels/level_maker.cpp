@@ -21,9 +21,9 @@ struct Ramp {
 };
 
 constexpr Ramp ramps[subLevelCount] = {
-    {{1.7f, 1.15f}, {0.75f, 0.85f}, {1.2f, 1.8f}, {10, 14}, {70, 90}},
-    {{1.45f, 0.95f}, {0.78f, 0.88f}, {1.4f, 2.0f}, {11, 15}, {75, 100}},
-    {{1.25f, 0.75f}, {0.82f, 0.92f}, {1.6f, 2.2f}, {12, 16}, {80, 110}},
+    {{1.7f, 1.15f}, {0.75f, 0.85f}, {1.2f, 1.8f}, {12, 15}, {70, 90}},
+    {{1.45f, 0.95f}, {0.78f, 0.88f}, {1.4f, 2.0f}, {13, 16}, {75, 100}},
+    {{1.25f, 0.75f}, {0.82f, 0.92f}, {1.6f, 2.2f}, {14, 17}, {80, 110}},
 };
 
 /// The first sub-levels of these send one customer at a time, for the lessons.
@@ -46,7 +46,7 @@ public:
     SubLevel make(int par) {
         SubLevel made{.time = hasClock() ? roundTo(5, along(ramp_.seconds)) : 0,
                       .keys = (level_ - 1) % subLevelCount == sub_,
-                      .customerTime = roundTo(6, along(restaurant_.patience)),
+                      .customerTime = patience(),
                       .sideTarget = sideTarget(),
                       .table = restaurant_.table};
         setTarget(made, float(par) * along(ramp_.targetShare));
@@ -77,6 +77,13 @@ private:
 
     /// From a restaurant's third level on, in its second or third sub-level, each kind in turn.
     int sideTarget() const { return age_ >= 2 && sub_ == 1 + age_ % 2 ? 1 + (age_ - 2) % 3 : 0; }
+
+    /// Where one lost customer fails the level they all wait longer, so that a run of one dish
+    /// can be served from a single stove.
+    int patience() const {
+        constexpr int nobodyMayLeave = 3;
+        return roundTo(6, along(restaurant_.patience) * (sideTarget() == nobodyMayLeave ? 1.6f : 1));
+    }
 
     void setTarget(SubLevel& made, float amount) const {
         constexpr int coinStep = 5;

@@ -64,10 +64,12 @@ bool takeTurn(Driver& game, const GameManager& level, Cook& cook) {
     return tapInterruption(game);
 }
 
-Campaign::Play outcome() {
+Campaign::Play playToResult(Driver& game, double pace, std::set<std::string>& ordered) {
+    const double began = game.secondsPlayed();
+    ordered.merge(cookLevel(game, pace));
     const GameManager& played = *levelInPlay();
     return {played.levelNumber, played.subLevelNumber + 1, played.progress.reached(),
-            played.phase() == GameManager::Phase::Won};
+            played.phase() == GameManager::Phase::Won, game.secondsPlayed() - began};
 }
 
 Campaign::Play playSubLevel(Driver& game, int level, double pace, std::set<std::string>& ordered) {
@@ -75,8 +77,7 @@ Campaign::Play playSubLevel(Driver& game, int level, double pace, std::set<std::
     openTargetScreen(game, level);
     buyCards(game);
     enterLevel(game, level);
-    ordered.merge(cookLevel(game, pace));
-    return outcome();
+    return playToResult(game, pace, ordered);
 }
 
 int levelArgument(const Arguments& arguments, std::size_t position) {
@@ -155,8 +156,8 @@ std::set<std::string> cookLevel(Driver& game, double pace, std::optional<double>
 
 Campaign::Play playLevel(Driver& game, int level, int sub, double pace) {
     startLevel(game, level, sub);
-    cookLevel(game, pace);
-    return outcome();
+    std::set<std::string> ordered;
+return playToResult(game, pace, ordered);
 }
 
 Campaign playCampaign(Driver& game, int firstLevel, int lastLevel, double pace) {

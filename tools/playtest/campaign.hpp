@@ -22,6 +22,8 @@ struct Campaign {
         int sub;
         int progress;
         bool won;
+        /// From its first step to its result dialog.
+        double seconds;
     };
 
     /// In order. Only the last can be lost.
