@@ -21,14 +21,14 @@ struct Ramp {
 };
 
 constexpr Ramp ramps[subLevelCount] = {
-    {{1.7f, 1.15f}, {0.75f, 0.85f}, {1.2f, 1.8f}, {12, 15}, {70, 90}},
-    {{1.45f, 0.95f}, {0.78f, 0.88f}, {1.4f, 2.0f}, {13, 16}, {75, 100}},
-    {{1.25f, 0.75f}, {0.82f, 0.92f}, {1.6f, 2.2f}, {14, 17}, {80, 110}},
+    {{1.7f, 1.15f}, {0.75f, 0.85f}, {1.2f, 1.8f}, {17, 16}, {70, 90}},
+    {{1.45f, 0.95f}, {0.78f, 0.88f}, {1.4f, 2.0f}, {18, 17}, {75, 100}},
+    {{1.25f, 0.75f}, {0.82f, 0.92f}, {1.6f, 2.2f}, {18, 18}, {80, 110}},
 };
 
 /// The first sub-levels of these send one customer at a time, for the lessons.
 constexpr int lessonLevels[] = {1, 11, 31, 121};
-constexpr int lessonCustomers = 6;
+constexpr int lessonCustomers = 8;
 /// A level with a clock has more customers than anybody can serve.
 constexpr int secondsPerCustomerAtBest = 3;
 
