@@ -2,6 +2,7 @@
 #include "data/restaurants.hpp"
 #include "gameplay/level/game_manager.hpp"
 #include "playtest/campaign.hpp"
+#include "playtest/map_route.hpp"
 #include "playtest/status.hpp"
 #include "support/app_test.hpp"
 
@@ -73,7 +74,11 @@ TEST_P(Restaurant, HasNoSubLevelThatIsWonByDoingNothing) {
         for (int sub = 1; sub <= 3; ++sub) {
             startLevel(game, level, sub);
             const GameManager& play = *levelInPlay();
-            EXPECT_TRUE(game.waitUntil([&] { return play.isGameCompleted(); }, 900)) << level << "-" << sub;
+            for (int seconds = 0; seconds < 900 && !play.isGameCompleted(); seconds += 5) {
+                tapInterruption(game);
+                game.wait(5);
+            }
+            EXPECT_TRUE(play.isGameCompleted()) << level << "-" << sub;
             EXPECT_NE(play.phase(), GameManager::Phase::Won) << level << "-" << sub;
         }
 }

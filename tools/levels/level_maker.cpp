@@ -21,9 +21,9 @@ struct Ramp {
 };
 
 constexpr Ramp ramps[subLevelCount] = {
-    {{1.7f, 1.15f}, {0.75f, 0.85f}, {1.2f, 1.8f}, {17, 16}, {70, 90}},
-    {{1.45f, 0.95f}, {0.78f, 0.88f}, {1.4f, 2.0f}, {18, 17}, {75, 100}},
-    {{1.25f, 0.75f}, {0.82f, 0.92f}, {1.6f, 2.2f}, {18, 18}, {80, 110}},
+    {{1.7f, 1.15f}, {0.75f, 0.85f}, {1.2f, 1.8f}, {21, 20}, {70, 90}},
+    {{1.45f, 0.95f}, {0.78f, 0.88f}, {1.4f, 2.0f}, {21, 19}, {75, 100}},
+    {{1.25f, 0.75f}, {0.82f, 0.92f}, {1.6f, 2.2f}, {20, 19}, {80, 110}},
 };
 
 /// The first sub-levels of these send one customer at a time, for the lessons.
@@ -82,7 +82,8 @@ private:
     /// can be served from a single stove.
     int patience() const {
         constexpr int nobodyMayLeave = 3;
-        return roundTo(6, along(restaurant_.patience) * (sideTarget() == nobodyMayLeave ? 1.6f : 1));
+        return roundTo(6,
+                       along(restaurant_.patience) * (sideTarget() == nobodyMayLeave ? 1.6f : 1));
     }
 
     void setTarget(SubLevel& made, float amount) const {

@@ -157,7 +157,7 @@ std::set<std::string> cookLevel(Driver& game, double pace, std::optional<double>
 Campaign::Play playLevel(Driver& game, int level, int sub, double pace) {
     startLevel(game, level, sub);
     std::set<std::string> ordered;
-return playToResult(game, pace, ordered);
+    return playToResult(game, pace, ordered);
 }
 
 Campaign playCampaign(Driver& game, int firstLevel, int lastLevel, double pace) {
