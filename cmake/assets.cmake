@@ -2,12 +2,14 @@
 
 set(runtime_assets ${PROJECT_BINARY_DIR}/assets)
 set(asset_outputs)
+include(cmake/bundles.cmake)
 
 function(ladle_copy_asset source name)
-    add_custom_command(OUTPUT ${runtime_assets}/${name} DEPENDS ${source} VERBATIM
-        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${runtime_assets}/${name}
+    ladle_home_of(${name} home)
+    add_custom_command(OUTPUT ${home}/${name} DEPENDS ${source} VERBATIM
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${home}/${name}
         COMMENT "Copying ${name}")
-    set(asset_outputs ${asset_outputs} ${runtime_assets}/${name} PARENT_SCOPE)
+    set(asset_outputs ${asset_outputs} ${home}/${name} PARENT_SCOPE)
 endfunction()
 
 # Art is baked, and of audio/ the game needs the sounds, not the recipes that made them.
@@ -46,9 +48,10 @@ file(GLOB groups CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets/art ass
 foreach(group ${groups})
     file(GLOB sheets CONFIGURE_DEPENDS assets/art/${group}/*.svg)
     if(sheets)
-        set(atlas ${runtime_assets}/atlases/${group}.json)
+        ladle_home_of(atlases/${group}.json home)
+        set(atlas ${home}/atlases/${group}.json)
         add_custom_command(OUTPUT ${atlas} DEPENDS baker ${sheets} VERBATIM
-            COMMAND baker ${runtime_assets}/atlases ${group} ${sheets}
+            COMMAND baker ${home}/atlases ${group} ${sheets}
             COMMENT "Baking ${group}")
         list(APPEND asset_outputs ${atlas})
     endif()
@@ -61,6 +64,11 @@ add_custom_command(OUTPUT ${runtime_assets}/icon.png DEPENDS ${icon} VERBATIM
     COMMENT "Drawing the window's icon")
 list(APPEND asset_outputs ${runtime_assets}/icon.png)
 
+set(bundled ${asset_outputs})
+list(FILTER bundled INCLUDE REGEX "/bundle-contents/")
+list(REMOVE_ITEM asset_outputs ${bundled})
+ladle_pack_bundles(${bundled})
+
 # The game checks at its start that everything in this list is there.
 string(REPLACE "${runtime_assets}/" "" manifest "${asset_outputs}")
 list(JOIN manifest "\",\n\"" manifest)
@@ -68,3 +76,4 @@ file(CONFIGURE OUTPUT manifest.json CONTENT "[\n\"@manifest@\"\n]\n" @ONLY)
 ladle_copy_asset(${PROJECT_BINARY_DIR}/manifest.json manifest.json)
 
 add_custom_target(assets ALL DEPENDS ${asset_outputs})
+add_dependencies(assets bundles)

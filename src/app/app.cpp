@@ -7,12 +7,14 @@
 #include "data/sound_manager.hpp"
 #include "engine/assets.hpp"
 #include "engine/audio.hpp"
+#include "engine/bundles.hpp"
 #include "engine/engine.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "frontend/daily_notification.hpp"
 #include "platform/local/local_platform.hpp"
 #include "scenes/ads/house_presenter.hpp"
+#include "scenes/content_screen.hpp"
 #include "scenes/save_notice.hpp"
 #include "scenes/scenes.hpp"
 
@@ -32,7 +34,7 @@ struct App::Parts {
     explicit Parts(const Options& options)
         : assets(checkedAssets(options.assets)), store(saveFileIn(options.dataFolder)),
           audio(options.silent ? std::make_unique<SilentAudio>() : openAudio(assets)),
-          engine({assets, store, *audio, options.clock, options.seed}),
+          engine({assets, store, *audio, options.clock, options.seed}), bundles(options.dataFolder),
           platform(makeLocalPlatform(options.dataFolder, options.device,
                                      std::make_shared<HousePresenter>())) {}
 
@@ -40,6 +42,7 @@ struct App::Parts {
     Store store;
     std::unique_ptr<Audio> audio;
     Engine engine;
+    Bundles bundles;
     std::unique_ptr<Platform> platform;
     ProductsGame products;
     ItemsEconomy economy;
@@ -49,6 +52,7 @@ struct App::Parts {
 
 App::App(const Options& options) : parts_(std::make_unique<Parts>(options)) {
     defineScenes(stage());
+    buildContentLoader(stage().kept());
     loadFirstScene(stage());
     stage().kept().addChild("DailyNotification").add<DailyNotification>();
 }

@@ -130,7 +130,7 @@ struct Download::Transfer {
 
 Download::Download(const Request& request) : transfer_(std::make_unique<Transfer>(request)) {
     const std::string& address = request.address;
-    if (address.starts_with("http://") || address.starts_with("https://"))
+    if (usesNetwork(address))
         transfer_->startWorker();
     else if (address.starts_with("file://"))
         transfer_->finish(transfer_->readFile(pathOfFileAddress(address)));
@@ -146,6 +146,10 @@ Download::~Download() {
     transfer_->cancelled = true;
     curl_multi_wakeup(transfer_->multi.get());
     transfer_->worker.join();
+}
+
+bool Download::usesNetwork(std::string_view address) {
+    return address.starts_with("http://") || address.starts_with("https://");
 }
 
 bool Download::isDone() const {

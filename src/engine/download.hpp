@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace ladle {
 
@@ -28,6 +29,9 @@ public:
 
     explicit Download(const Request& request);
     ~Download();
+
+    /// False for a file or a shipped asset.
+    static bool usesNetwork(std::string_view address);
 
     bool isDone() const;
     /// From 0 to 1; 0 for as long as the length is unknown.

@@ -82,6 +82,7 @@ std::vector<std::uint8_t> readAlphas(const Assets& from, const SpriteInfo& info)
 struct Atlases::State {
     const Assets& assets;
     std::map<std::string, Group, std::less<>> groups;
+    std::vector<decltype(groups)::node_type> forgotten;
     std::map<Sprite, std::vector<std::uint8_t>> alphas;
 };
 
@@ -99,6 +100,11 @@ Sprite Atlases::find(std::string_view name) {
         group = state_->groups.emplace(groupName, readGroup(state_->assets, groupName)).first;
     const auto found = group->second.sprites.find(name.substr(slash + 1));
     return found == group->second.sprites.end() ? nullptr : &found->second;
+}
+
+void Atlases::forget(const std::string& group) {
+    if (auto held = state_->groups.extract(group))
+        state_->forgotten.push_back(std::move(held));
 }
 
 float Atlases::alphaAt(Sprite sprite, Vec2 point) {

@@ -49,6 +49,8 @@ public:
 
     /// Null when the group has no such sprite. Throws `AssetError` for a missing or bad group.
     Sprite find(std::string_view name);
+    /// Has the group's index read anew. The sprites that were handed out stay valid.
+    void forget(const std::string& group);
     /// From 0 to 1, at a point measured from the centre of the sprite's frame.
     float alphaAt(Sprite sprite, Vec2 point);
 

@@ -27,6 +27,7 @@ public:
     int sceneNumber() const { return sceneNumber_; }
 
     void defineScene(std::string name, SceneBuilder builder);
+    bool hasScene(std::string_view name) const { return builders_.contains(name); }
     /// Replaces the scene at the end of this step. An unknown name throws `std::logic_error`.
     void loadScene(std::string_view name);
     /// The same, but the old scene goes on for a moment, deaf to input, to show `loadProgress`.

@@ -53,9 +53,9 @@ Vec2 toVec2(int x, int y) {
 } // namespace
 
 Patch PageCache::patchOf(const SpriteInfo& sprite) {
-    auto found = pages_.find(sprite.page->file);
+    auto found = pages_.find(sprite.page);
     if (found == pages_.end())
-        found = pages_.emplace(sprite.page->file, load(sprite.page->file)).first;
+        found = pages_.emplace(sprite.page, load(sprite.page->file)).first;
     Page& page = found->second;
     page.used = true;
     const Vec2 texel{1 / page.size.x, 1 / page.size.y};

@@ -37,7 +37,8 @@ private:
 
     SDL_Renderer& renderer_;
     const Assets& assets_;
-    std::unordered_map<std::string, Page> pages_;
+    /// Not by file name, which a newer bundle gives to another picture.
+    std::unordered_map<const AtlasPage*, Page> pages_;
 };
 
 /// Printed labels, side by side on a few shared textures so that they are drawn together.

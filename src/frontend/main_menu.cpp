@@ -1,10 +1,12 @@
 #include "frontend/main_menu.hpp"
 
 #include "data/game_constants.hpp"
+#include "data/items_economy.hpp"
 #include "data/sound_manager.hpp"
 #include "engine/clock.hpp"
 #include "engine/node.hpp"
 #include "engine/store.hpp"
+#include "frontend/content/assets_loading_script.hpp"
 #include "frontend/main_menu_ui.hpp"
 #include "services/tallyvane.hpp"
 
@@ -36,6 +38,15 @@ void MainMenu::showGems() {
 
 void MainMenu::showEnergy() {
     maineMenuUI->showEnergy();
+}
+
+void MainMenu::openSelectedLevel() {
+    AssetsLoadingScript& loader = *AssetsLoadingScript::instance;
+    const auto bundle = loader.bundleOf(ItemsEconomy::instance->gpNumber);
+    if (!bundle)
+        return levelSelection->showTargetScreen();
+    loader.counter = *bundle;
+    loader.LoadDLCButton();
 }
 
 void MainMenu::loadGamePlay() {

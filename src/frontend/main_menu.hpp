@@ -19,6 +19,7 @@ public:
     void showCoins() override;
     void showGems() override;
     void showEnergy();
+    void openSelectedLevel() override;
     void loadGamePlay() override;
 
 protected:

@@ -5,6 +5,7 @@
 #include "gameplay/map/level_manager.hpp"
 #include "gameplay/map/progress.hpp"
 #include "playtest/map_route.hpp"
+#include "playtest/shipped_bundles.hpp"
 #include "playtest/shopper.hpp"
 #include "support/app_test.hpp"
 #include "support/files.hpp"
@@ -148,6 +149,7 @@ TEST_F(UpgradeScreenTest, EveryLevelOfEveryCardChargesItsPriceSetsItsFlagAndMove
 
 TEST_F(UpgradeScreenTest, EveryShippedWindowOpensAndIsTranslated) {
     reachEveryLevel();
+    const playtest::ShippedBundles art;
     for (int table = 0; table < std::ssize(restaurantNames); ++table) {
         SCOPED_TRACE(table);
         if (!assets().exists(ShopLayout::fileOf(table))) {

@@ -8,6 +8,7 @@
 #include "engine/stage.hpp"
 #include "engine/timeline.hpp"
 #include "engine/window.hpp"
+#include "frontend/content/assets_loading_script.hpp"
 #include "platform/local/local_platform.hpp"
 #include "playtest/screen.hpp"
 #include "services/tallyvane.hpp"
@@ -52,11 +53,15 @@ Hit hitAt(Vec2 point) {
     return blocker ? Hit{.blocker = blocker->name} : Hit{};
 }
 
-/// A first scene that lingers is waiting for a server, whose time is the machine's own.
-void keepPaceWithServer() {
+bool isFirstSceneLingering() {
     constexpr double lingeringSeconds = 1;
-    if (stage().sceneName() == Tallyvane::SplashSceneName && !stage().isLoading() &&
-        timeline().now(TimeBase::Real) > lingeringSeconds)
+    return stage().sceneName() == Tallyvane::SplashSceneName && !stage().isLoading() &&
+           timeline().now(TimeBase::Real) > lingeringSeconds;
+}
+
+/// The first scene and the content loader may wait for a server, whose time is the machine's own.
+void keepPaceWithServer() {
+    if (isFirstSceneLingering() || AssetsLoadingScript::instance->isDownloading())
         std::this_thread::sleep_for(std::chrono::duration<double>(Driver::stepSeconds));
 }
 

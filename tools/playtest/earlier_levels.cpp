@@ -10,6 +10,7 @@
 #include "gameplay/tutorials/main_menu_tutorial.hpp"
 #include "gameplay/tutorials/tutorial_steps.hpp"
 #include "kitchen/toppings/topping_kinds.hpp"
+#include "playtest/shipped_bundles.hpp"
 #include "scenes/tables/table_builder.hpp"
 
 #include <algorithm>
@@ -104,6 +105,7 @@ void storeFirstUseOffers(int lastLevelPlayed) {
 } // namespace
 
 void storeEarlierLevels(int level, int sub) {
+    const ShippedBundles layouts;
     int keys = 0;
     for (int earlier = 1; earlier < level; ++earlier)
         keys += storeWins(earlier, ItemsEconomy::instance->campaignSize.subLevels);

@@ -28,8 +28,6 @@ constexpr std::string_view interruptions[] = {
     "SetLanguge", // The first of them is English.
     "clickOnNotNow",
     "clickOnNoButtonOdWarningDialogue",
-    "clickOnNotNow",
-    "clickOnNoButtonOdWarningDialogue",
     "clickOnCrossButton", // The daily wheel, unspun.
     "giveReward",
 };
@@ -50,6 +48,7 @@ constexpr std::string_view waysBack[] = {
     "clickOnCrossButtonOfDialogue",
     "clickOnOkbuttonOfFindJob",
     "ClosePanel",
+    "clickOnCancelDownload",
     "clickOnContineuButton",
 };
 
@@ -138,12 +137,16 @@ void goToMap(Driver& game) {
     travel(game, "the map", isAtMap, waysBack);
 }
 
-void openTargetScreen(Driver& game, int level) {
+void tapStone(Driver& game, int level) {
     goToMap(game);
     goToWorldOf(game, stoneOf(level));
     scrollTo(game, stoneOf(level));
     if (!game.tap(stoneOf(level).node()).taker)
         throw CommandError(fmt::format("level {} has not been reached", level));
+}
+
+void openTargetScreen(Driver& game, int level) {
+    tapStone(game, level);
     travel(game, "the target screen", [] { return canTap(playButton); });
 }
 

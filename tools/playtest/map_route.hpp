@@ -14,6 +14,8 @@ void tapWhenReady(Driver& game, std::string_view name, int index = 0);
 bool isAtMap();
 /// Taps through whatever stands before the map. It does not leave a level that is being played.
 void goToMap(Driver& game);
+/// Goes to the map, brings the level's stone into view and taps it.
+void tapStone(Driver& game, int level);
 /// Goes to the map, to the level's world and to its stone, taps it, and waits until the target
 /// screen is ready.
 void openTargetScreen(Driver& game, int level);

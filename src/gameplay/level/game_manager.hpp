@@ -24,6 +24,8 @@ public:
 
     // Set by the scene.
     Handle<Kitchen> kitchen;
+    /// The track that the restaurant plays in place of the common ones, or "".
+    std::string restaurantMusic;
     Handle<CustomerManager> customerManager;
     Handle<CustomerSender> sender;
     Handle<ExtensionOffer> offer;

@@ -19,7 +19,9 @@ namespace {
 /// Their first sub-levels send one customer at a time.
 constexpr std::array levelsWithTutorialSender{1, 11, 31, 121};
 
-void startMusic() {
+void startMusic(std::string_view ownTrack) {
+    if (!ownTrack.empty())
+        return SoundManager::_instance->changeTrack(ownTrack);
     const auto& tracks = SoundManager::gamePlayMusic;
     const int track = rng().range(0, static_cast<int>(tracks.size()) - 1);
     SoundManager::_instance->changeTrack(tracks[static_cast<std::size_t>(track)]);
@@ -41,7 +43,7 @@ void GameManager::onStart() {
 
 void GameManager::playGame() {
     copySelectedLevel();
-    startMusic();
+    startMusic(restaurantMusic);
     kitchen->manager<TableLessons>().doOffClicksOfObjectsForTutorial();
     kitchen->unlockItems(ItemsEconomy::instance->unlockItemNumbers);
     customerManager->setTotalTimeOfCustomer(targetLCustomerTime);

@@ -131,7 +131,7 @@ void Level::selectLevel() {
     ItemsEconomy::instance->initializeData(levelNumber, subLevel);
     store().setInt(GameConstants::levelNumber, levelNumber);
     store().setInt(GameConstants::subLevels, subLevel);
-    levelManager->showTargetScreen();
+    levelManager->mainMenu->openSelectedLevel();
 }
 
 } // namespace ladle

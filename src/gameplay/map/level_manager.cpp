@@ -37,7 +37,7 @@ void LevelManager::playAnimationsOfLevel() {
     if (store().isSet(GameConstants::shouldTargetScreenOn) &&
         SET_GET_TOTAL_ENERGY_OF_GAME.get() > 0 && ItemsEconomy::instance->levelNumber >= 1) {
         store().setInt(GameConstants::shouldTargetScreenOn, 0);
-        showTargetScreen();
+        mainMenu->openSelectedLevel();
     }
 }
 

@@ -20,6 +20,8 @@ class MapHost : public Component {
 public:
     virtual void showCoins() = 0;
     virtual void showGems() = 0;
+    /// Shows the selected level's target screen, once any content that it needs is loaded.
+    virtual void openSelectedLevel() = 0;
     /// Loads the kitchen of the selected level.
     virtual void loadGamePlay() = 0;
 };

@@ -19,7 +19,8 @@ void HousePresenter::showAd(AdFormat format, Action onWatched, Action onClosed) 
 void HousePresenter::showBanner(AdFormat format, const BannerRequest& request) {
     hideBanner(format);
     banners_[format] = posters::addBanner(stage().kept(), turn_++, request);
-    banners_[format]->setSiblingIndex(0);
+    // Over the content loader's screen, and under all else that is kept.
+    banners_[format]->setSiblingIndex(1);
 }
 
 void HousePresenter::hideBanner(AdFormat format) {

@@ -43,6 +43,7 @@ void buildGameplayScene(Node& scene) {
 
 GameManager& buildLevel(Node& scene, const Json& tableLayout) {
     auto& game = scene.addChild("GameManager").add<GameManager>();
+    game.restaurantMusic = tableLayout.stringOr("music", "");
     game.sender = game.node().add<CustomerSender>();
     game.sender->gameManager = game;
 

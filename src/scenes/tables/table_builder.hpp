@@ -10,6 +10,7 @@ namespace ladle {
 ///
 ///     {
 ///       "art": "burger_house",             the group that holds "room", "counter" and the rest
+///       "music": "audio/music/grill.ogg",  optional: a track of its own
 ///       "bin": [312, 662],
 ///       "things": [                        in drawing order
 ///         {"picture": "burger-board", "at": [[532, 490]]},
