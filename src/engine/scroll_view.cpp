@@ -14,6 +14,9 @@ constexpr float glideRetention = 0.02f;
 /// Canvas pixels a second.
 constexpr float slowestGlide = 10;
 constexpr float fastestGlide = 4000;
+/// How far an elastic view can be pulled past an end, and the share of that left after a second.
+constexpr float longestStretch = 120;
+constexpr float stretchRetention = 0.0001f;
 
 } // namespace
 
@@ -40,8 +43,8 @@ float ScrollView::fraction() const {
     return range() > 0 ? offset() / range() : 0;
 }
 
-void ScrollView::moveTo(float pixels) {
-    const float clamped = std::clamp(pixels, 0.0f, range());
+void ScrollView::moveTo(float pixels, float slack) {
+    const float clamped = std::clamp(pixels, -slack, range() + slack);
     if (axis_ == Axis::Horizontal)
         content_->position.x = -clamped;
     else
@@ -63,7 +66,7 @@ void ScrollView::onDrag(Vec2 from, Vec2 to) {
         offsetAtLastStep_ = offset();
     }
     const Transform space = node().worldTransform();
-    moveTo(offset() - along(space.unapply(to) - space.unapply(from)));
+    moveTo(offset() - along(space.unapply(to) - space.unapply(from)), elastic ? longestStretch : 0);
 }
 
 void ScrollView::onDragEnd() {
@@ -79,10 +82,18 @@ void ScrollView::onUpdate(float) {
     if (dragging_ && seconds > 0) {
         const float latest = (offset() - std::exchange(offsetAtLastStep_, offset())) / seconds;
         speed_ = std::clamp((speed_ + latest) / 2, -fastestGlide, fastestGlide);
+    } else if (elastic && (offset() < 0 || offset() > range())) {
+        springBack(seconds);
     } else if (std::abs(speed_) > slowestGlide) {
         moveTo(offset() + speed_ * seconds);
         speed_ *= std::pow(glideRetention, seconds);
     }
+}
+
+void ScrollView::springBack(float seconds) {
+    const float stretch = std::max(-offset(), offset() - range());
+    speed_ = 0;
+    moveTo(offset(), stretch < 1 ? 0 : stretch * std::pow(stretchRetention, seconds));
 }
 
 ScrollBar::ScrollBar(ScrollView& view, Node& knob) : view_(view), knob_(knob) {}

@@ -17,6 +17,8 @@ public:
 
     /// Along the axis, in canvas pixels.
     float contentLength;
+    /// A drag may pull the content a little past its ends, from where it springs back.
+    bool elastic = false;
 
     Node& content() const { return *content_; }
     Axis axis() const { return axis_; }
@@ -41,7 +43,8 @@ protected:
 
 private:
     float along(Vec2 vector) const;
-    void moveTo(float pixels);
+    void moveTo(float pixels, float slack = 0);
+    void springBack(float seconds);
 
     Axis axis_;
     Handle<Node> content_;

@@ -62,9 +62,7 @@ void EnergyHandler::restoreCountdown() {
             ? secondsSince(Key::energyTimeInMiliSecondsForDifference) / secondsPerMinute
             : 0;
     const int saved = bounded(store().getInt(Key::energyTimeToStore));
-    const int left = std::max(saved - secondsSince(Key::energyTimeInMiliSecondsToStore), 0);
-    minForCountDown_ = left / secondsPerMinute;
-    secForCountDown_ = left % secondsPerMinute;
+    secondsLeft_ = std::max(saved - secondsSince(Key::energyTimeInMiliSecondsToStore), 0);
 }
 
 void EnergyHandler::showEnergy() {
@@ -93,8 +91,9 @@ void EnergyHandler::showEnergyOnScreen() {
 }
 
 void EnergyHandler::calculateTimerForRefillEnergy() {
-    minForCountDown_ =
+    const int minutes =
         std::max(energyRefillTimer * missingEnergy() - minDiffForAddingEnergytime_, 0);
+    secondsLeft_ = minutes * secondsPerMinute + secondsLeft_ % secondsPerMinute;
     store().setInt(Key::isEnergyTimeInMiliSecondsStoreForDifference, 1);
     saveMoment(Key::energyTimeInMiliSecondsForDifference);
     store().setInt(Key::isTimerRunningForEnergy, 1);
@@ -103,23 +102,17 @@ void EnergyHandler::calculateTimerForRefillEnergy() {
 }
 
 Sequence EnergyHandler::countDown() {
-    while (true) {
+    do {
         showCountdown();
-        --secForCountDown_;
+        secondsLeft_ = std::max(secondsLeft_ - 1, 0);
         co_await wait(1);
-        if (secForCountDown_ > 0)
-            continue;
-        if (minForCountDown_ <= 0)
-            break;
-        --minForCountDown_;
-        secForCountDown_ = secondsPerMinute;
-    }
-    textForEnergyTimer->text = "0:0";
+    } while (secondsLeft_ > 0);
     coomonthingsOnEnergyTimerUp();
 }
 
 void EnergyHandler::showCountdown() const {
-    textForEnergyTimer->text = fmt::format("{}:{}", minForCountDown_, secForCountDown_);
+    textForEnergyTimer->text =
+        fmt::format("{}:{:02}", secondsLeft_ / secondsPerMinute, secondsLeft_ % secondsPerMinute);
     textForEnergyRefillTimer->text = " : " + textForEnergyTimer->text;
 }
 
@@ -127,7 +120,7 @@ void EnergyHandler::saveEnergyValuesOnApllicationQuit() const {
     if (!store().isSet(Key::isTimerRunningForEnergy))
         return;
     saveMoment(Key::energyTimeInMiliSecondsToStore);
-    store().setInt(Key::energyTimeToStore, minForCountDown_ * secondsPerMinute + secForCountDown_);
+    store().setInt(Key::energyTimeToStore, secondsLeft_);
 }
 
 void EnergyHandler::coomonthingsOnEnergyTimerUp() {
@@ -175,9 +168,11 @@ void EnergyHandler::clickOnBuyEnergyButton() {
 }
 
 void EnergyHandler::closeEnergyDialogue() {
-    buttonSound.play();
-    popUpSound.play();
-    energyBuyDialogue->close();
+    clickOnCrossOfDialogues(*energyBuyDialogue);
+}
+
+void EnergyHandler::clickOnCrossOfDialogues(Dialog& dialogue) {
+    mainMenuUI->clickOnCrossOfDialogues(dialogue);
 }
 
 } // namespace ladle

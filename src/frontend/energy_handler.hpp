@@ -40,6 +40,7 @@ public:
     void clickOnBuyEnergyDialogue();
     void clickOnBuyEnergyButton();
     void closeEnergyDialogue();
+    void clickOnCrossOfDialogues(Dialog& dialogue);
 
 private:
     [[nodiscard]] int missingEnergy() const;
@@ -54,8 +55,7 @@ private:
     void setFullEnergy();
     void showOffer() const;
 
-    int minForCountDown_ = 0;
-    int secForCountDown_ = 0;
+    int secondsLeft_ = 0;
     /// Whole minutes since the countdown's length was last worked out.
     int minDiffForAddingEnergytime_ = 0;
     RunningSequence energyRefillCoroutine_;

@@ -19,7 +19,7 @@ void InitializeEverything::onCreate() {
     if (ads.isSDKInitialized())
         return;
     ads.initTallyvane(true, AdPosition::Top, AdPosition::Top);
-    activateSocial();
+    ConsentScript::InitilizedSDKs();
 }
 
 void InitializeEverything::onStart() {
@@ -39,7 +39,11 @@ void InitializeEverything::loadScene() {
 
 Sequence InitializeEverything::LoadSceme(std::string levelName) {
     co_await nextStep();
-    co_await loadWithProgress(levelName, fillLoadingImage);
+    loadAsync(levelName);
+}
+
+void InitializeEverything::loadAsync(std::string levelName) {
+    start(loadWithProgress(std::move(levelName), fillLoadingImage));
 }
 
 } // namespace ladle

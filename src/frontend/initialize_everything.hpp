@@ -26,6 +26,7 @@ protected:
 
 private:
     Sequence LoadSceme(std::string levelName);
+    void loadAsync(std::string levelName);
 };
 
 } // namespace ladle

@@ -8,6 +8,7 @@
 #include "engine/graphic.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
+#include "engine/scroll_view.hpp"
 #include "engine/store.hpp"
 #include "engine/tween.hpp"
 #include "frontend/energy_handler.hpp"
@@ -22,6 +23,7 @@ namespace ladle {
 namespace {
 
 constexpr float fanSeconds = 0.3f;
+constexpr float scrollCheckSeconds = 0.1f;
 
 bool isSwitchedOn(std::string_view key) {
     return store().getInt(key, 1) == 1;
@@ -242,8 +244,22 @@ void MainMenuUI::loadScene() {
     killSceneTweens();
     const bool pizza = level >= firstPizzaLoadingLevel;
     (pizza ? PizzaLoading : loading)->setActive(true);
-    start(loadWithProgress(std::string(SceneName::gamePlay),
-                           pizza ? PizzaFillLoadingImage : fillLoadingImage));
+    if (pizza)
+        start(loadWithProgress(std::string(SceneName::gamePlay), PizzaFillLoadingImage));
+    else
+        loadAsync(SceneName::gamePlay);
+}
+
+void MainMenuUI::loadAsync(std::string_view levelName) {
+    start(loadWithProgress(std::string(levelName), fillLoadingImage));
+}
+
+Sequence MainMenuUI::CheckForScroll() {
+    for (;;) {
+        for (const Handle<ScrollView>& view : levelSelectionScreen->scrolViews)
+            view->elastic = view->fraction() >= 0.5f;
+        co_await wait(scrollCheckSeconds);
+    }
 }
 
 } // namespace ladle

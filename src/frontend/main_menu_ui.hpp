@@ -88,6 +88,10 @@ public:
     void ShowWhyWorldCantOpen(int keysNeeded);
     /// Loads the kitchen of the selected level, behind that level's loading screen.
     void loadScene();
+    /// Loads a scene in the background, filling `fillLoadingImage`.
+    void loadAsync(std::string_view levelName);
+    /// From now on, each world's street is elastic in its second half and clamped in its first.
+    Sequence CheckForScroll();
 
 protected:
     void onCreate() override;

@@ -10,6 +10,7 @@
 #include "gameplay/level/game_manager.hpp"
 #include "gameplay/level/targeted_script.hpp"
 #include "gameplay/level/timer_or_customer.hpp"
+#include "platform/platform.hpp"
 #include "services/custom_analytics.hpp"
 #include "services/tallyvane.hpp"
 
@@ -87,13 +88,22 @@ void UiMAnager::ShowLoadingScreen() {
 }
 
 void UiMAnager::Load() {
+    coverSlowExit();
+    Platform::instance->busyIndicator->start();
+}
+
+void UiMAnager::onDisable() {
+    Platform::instance->busyIndicator->stop();
+}
+
+void UiMAnager::coverSlowExit() {
     if (ItemsEconomy::instance->levelNumber > lastLevelLeftWithoutLoadingScreen)
         loading->setActive(true);
 }
 
 void UiMAnager::loadScene(int number) {
     killSceneTweens();
-    Load();
+    coverSlowExit();
     loadAsync(number == mainMenuScene ? SceneName::mainMenu : SceneName::gamePlay);
 }
 

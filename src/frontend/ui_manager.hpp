@@ -32,7 +32,7 @@ public:
 
     /// Shows the loading screen that goes with the selected level.
     void ShowLoadingScreen();
-    /// Shows `loading` for the levels that take a while to leave.
+    /// Shows the device's busy sign until the scene ends, over `loading` on the later levels.
     void Load();
     void loadAsync(std::string_view levelName);
 
@@ -51,9 +51,12 @@ public:
 
 protected:
     bool onBack() override;
+    void onDisable() override;
 
 private:
     void interruptWith(Dialog& dialogue);
+    /// Shows `loading` for the levels that take a while to leave.
+    void coverSlowExit();
 };
 
 } // namespace ladle

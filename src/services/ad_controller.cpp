@@ -70,9 +70,8 @@ void FullScreenAds::onCreate() {
     listenTo(mediation_);
 }
 
-void FullScreenAds::load() {
-    const AdChannel& channel = current();
-    sourceOf(channel.supplier).load(channel.format, unitOf(channel.supplier, channel.format));
+void FullScreenAds::loadFrom(AdSupplier supplier) {
+    sourceOf(supplier).load(current().format, unitOf(supplier, current().format));
 }
 
 bool FullScreenAds::isReady() const {

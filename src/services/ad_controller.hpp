@@ -48,7 +48,8 @@ class FullScreenAds : public AdController {
 protected:
     FullScreenAds(const AdChannel& network, const AdChannel& mediation);
 
-    void load();
+    void load() { loadFrom(current().supplier); }
+    void loadFrom(AdSupplier supplier);
     /// Starts a load when nothing is ready.
     bool isReadyElseLoad();
     [[nodiscard]] bool isReady() const;

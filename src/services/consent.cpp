@@ -11,7 +11,7 @@ constexpr std::string_view answeredKey = "ConsentAccepted";
 
 } // namespace
 
-void activateSocial() {
+void ConsentScript::InitilizedSDKs() {
     Social& social = *Platform::instance->social;
     if (social.isStarted())
         social.activateApp();
@@ -23,17 +23,17 @@ void ConsentScript::onStart() {
     if (store().getInt(answeredKey) == 0)
         dilog->open();
     else
-        activateSocial();
+        InitilizedSDKs();
 }
 
 void ConsentScript::onPause(bool paused) {
     if (!paused)
-        activateSocial();
+        InitilizedSDKs();
 }
 
 void ConsentScript::answer() {
     store().setInt(answeredKey, 1);
-    activateSocial();
+    InitilizedSDKs();
     dilog->dismiss();
 }
 

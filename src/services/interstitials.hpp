@@ -11,6 +11,7 @@ public:
     InterestitialsManager();
 
     void loadInterestitials() { load(); }
+    void loadAdmobInterAd() { loadFrom(AdSupplier::Network); }
     bool isInterestitialReadyToShow() { return isReadyElseLoad(); }
     /// The callback of a request that is refused waits for the next interstitial.
     bool ShowInterestitial(std::function<void()> InterestitialAdClosedEvent);

@@ -52,7 +52,7 @@ std::optional<std::int64_t> momentOf(const std::string& text) {
 
 } // namespace
 
-void RemoteValues::onCreate() {
+void RemoteValues::iniliaze() {
     RemoteDefaults defaults;
     for (const Delay& delay : delays)
         if (delay.defaultSeconds)

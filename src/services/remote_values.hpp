@@ -33,7 +33,8 @@ public:
 private:
     enum Trigger : std::uint8_t { LevelComplete, LevelFail, LevelStart, SelectionScene };
 
-    void onCreate() override;
+    void onCreate() override { iniliaze(); }
+    void iniliaze();
     static void FetchComplete(FetchResult result);
     static bool passes(Trigger trigger);
     static void restart(Trigger trigger);

@@ -16,8 +16,11 @@ Tallyvane& ads() {
 } // namespace
 
 void GooglePlayReviewManager::loadData() {
-    if (!ads().EnableInAppReview)
-        return;
+    if (ads().EnableInAppReview)
+        loadAppReviewDialog();
+}
+
+void GooglePlayReviewManager::loadAppReviewDialog() {
     Platform::instance->storeReview->prepare(once(*this, [this](const std::string& error) {
         isPrepared_ = error.empty();
         if (!isPrepared_)

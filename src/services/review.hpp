@@ -16,6 +16,7 @@ public:
     bool ShowRateUsDialog();
 
 private:
+    void loadAppReviewDialog();
     void showInAppReview();
 
     bool isPrepared_ = false;

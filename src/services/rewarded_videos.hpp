@@ -11,6 +11,7 @@ public:
     RVManager();
 
     void loadRewardedVideoAds() { load(); }
+    void loadAdmobRewardedAds() { loadFrom(AdSupplier::Network); }
     bool isRewardedVideoAdAvailable() { return isReadyElseLoad(); }
     /// `eventName`, unless empty, is counted when the video is shown.
     void showRewardedVideoAds(std::function<void()> rewardedAdCompleted, std::string_view eventName,

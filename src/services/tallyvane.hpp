@@ -104,7 +104,7 @@ public:
     void openReviewDialogByGoogle() { flg_openGoogleReviewDialog_ = true; }
     void setUserReviewValue(int value);
     [[nodiscard]] int getUserReviewValue() const;
-    void startCheckingForAnUpdate();
+    void startCheckingForAnUpdate() { CheckForUpdate(); }
 
     // For the controllers
 
@@ -154,6 +154,7 @@ private:
     Sequence endOpenAdsPause();
     void logProgression(std::string_view mode, std::string_view environment, int level,
                         std::string_view outcome);
+    void CheckForUpdate();
     void StartFlexibleUpdate();
     void CompleteFlexibleUpdate();
 

@@ -68,7 +68,7 @@ int Tallyvane::getUserReviewValue() const {
 }
 
 // Whether there is an update is not asked: the store refuses the download when there is none.
-void Tallyvane::startCheckingForAnUpdate() {
+void Tallyvane::CheckForUpdate() {
     Platform::instance->storeUpdate->check(once(*this, [this](const StoreUpdate::Info& info) {
         if (!info.error.empty())
             return log("App Update Check Failed with Error: " + info.error);

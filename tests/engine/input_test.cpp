@@ -97,6 +97,21 @@ TEST_F(Input, ADragScrollsInPlaceOfTappingAndTheViewClipsItsContent) {
     EXPECT_FLOAT_EQ(view.offset(), 600);
 }
 
+TEST_F(Input, AnElasticViewStretchesPastItsEndAndSpringsBack) {
+    Node& window = scene().addChild("window");
+    window.size = {400, 200};
+    ScrollView& view = window.add<ScrollView>(ScrollView::Axis::Horizontal, 1000);
+    for (const bool elastic : {false, true}) {
+        view.elastic = elastic;
+        view.setFraction(1);
+        drag({50, 0}, {-50, 0});
+        EXPECT_EQ(view.offset() > 600, elastic);
+        for (int steps = 0; steps < 60; ++steps)
+            step();
+        EXPECT_FLOAT_EQ(view.offset(), 600);
+    }
+}
+
 TEST_F(Input, AScrollBarAndItsViewFollowEachOther) {
     Node& window = scene().addChild("window");
     window.size = {200, 200};

@@ -35,9 +35,9 @@ TEST_F(EnergyTest, OnlyTheFirstRunFillsTheMeter) {
 
 TEST_F(EnergyTest, OneCountdownBringsAllTheEnergyBack) {
     launchWith(3);
-    EXPECT_EQ(countdown(), " : 8:0");
+    EXPECT_EQ(countdown(), " : 8:00");
     game().wait(1.5);
-    EXPECT_EQ(countdown(), " : 7:60");
+    EXPECT_EQ(countdown(), " : 7:59");
     game().wait(477);
     EXPECT_EQ(energy(), 3);
     game().wait(3);
@@ -61,7 +61,7 @@ TEST_F(EnergyTest, TimeAwayOrClosedCountsAndAFurtherLossAddsToIt) {
     playtest::goToMap(game());
     EXPECT_EQ(countdown(), " : 6:49") << "eight minutes, less the two that have passed";
     game().away(3600);
-    EXPECT_EQ(countdown(), " : 0:0");
+    EXPECT_EQ(countdown(), " : 0:00");
     game().wait(1.1);
     EXPECT_EQ(energy(), 5);
 }
@@ -70,7 +70,7 @@ TEST_F(EnergyTest, NoneOrLessShowsTheTimerOnTheBar) {
     for (const int stored : {0, -3}) {
         launchWith(stored);
         EXPECT_FALSE(isShown("Energy"));
-        EXPECT_EQ(textOn("EnergyTimer"), "20:0");
+        EXPECT_EQ(textOn("EnergyTimer"), "20:00");
         game().away(1200);
         game().wait(1.1);
         EXPECT_EQ(textOn("Energy"), "5");
@@ -84,7 +84,7 @@ TEST_F(EnergyTest, AnUnreadableTimeCountsAsNow) {
                        {"isTimerRunningForEnergy", 1},
                        {"SaveSecStatusForEnergy", 125},
                        {"energyTimeInMiliSecondsToStore", time}});
-        EXPECT_EQ(countdown(), " : 2:5") << time;
+        EXPECT_EQ(countdown(), " : 2:05") << time;
     }
 }
 

@@ -99,6 +99,15 @@ TEST_F(AdsInGameTest, TheGemsVideoPaysOnlyWhenWatchedToItsEnd) {
     EXPECT_FALSE(isShown("ClickOnRewardedAdForGems"));
 }
 
+TEST_F(AdsInGameTest, PlayTakesTheSmallBannerDown) {
+    launchOnMap();
+    ads().showCurrentBanner();
+    tapAndWait("Level 1");
+    ASSERT_TRUE(ads().banner.beingShown);
+    tap("clickOnPlayButtonOfTargetScreen");
+    EXPECT_FALSE(ads().banner.beingShown);
+}
+
 TEST_F(AdsInGameTest, AnInterstitialHoldsTheLevelAndThePauseUnderItOutlastsIt) {
     playtest::startLevel(game(), 5, 1);
     EXPECT_THAT(takeEventNames(), Contains("SDK_InterestitialShown"));

@@ -57,6 +57,8 @@ public:
     [[nodiscard]] int visit() const { return visit_; }
     [[nodiscard]] bool isStillWaiting(int visit) const { return isWaiting() && visit == visit_; }
 
+    void setTimeOfCustomer(int setTimer) { totalTime = setTimer; }
+    void autoServePowerUpisActive() { isAutoServeOn = true; }
     void sendCustomerWithOrder(Order orderIDs, Task targetedObjectNumber);
     /// The first slot that waits for `product`.
     [[nodiscard]] std::optional<std::size_t> openSlotFor(std::string_view product) const;

@@ -26,7 +26,7 @@ bool poolTakesTurns(int level) {
 
 void CustomerManager::setTotalTimeOfCustomer(int targetLCustomerTime) {
     for (const Handle<Customer>& each : customer)
-        each->totalTime = targetLCustomerTime;
+        each->setTimeOfCustomer(targetLCustomerTime);
 }
 
 bool CustomerManager::sendCustomerWithOrder(const Order& orderIDs, Task task) {
@@ -103,7 +103,7 @@ void CustomerManager::activeHappyCustomerPowerUp() {
 void CustomerManager::autoServePowerUpisActive() {
     isAutoServeOn_ = true;
     for (const Handle<Customer>& each : customer)
-        each->isAutoServeOn = true;
+        each->autoServePowerUpisActive();
 }
 
 void CustomerManager::resetCustomer() {

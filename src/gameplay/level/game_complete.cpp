@@ -126,6 +126,11 @@ void GameComplete::fillFailedDialog() {
         row->setActive(number++ == gameManager->sideTarget);
 }
 
+Sequence GameComplete::stopGame(float seconds) {
+    co_await wait(seconds);
+    timeline().scale = 0;
+}
+
 void GameComplete::clickOnNext() {
     leave(true);
 }

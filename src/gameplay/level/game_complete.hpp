@@ -45,6 +45,8 @@ public:
 
     void levelCompleted();
     void levelFailed();
+    /// Stops the game's time after `seconds`.
+    static Sequence stopGame(float seconds);
 
     void clickOnNext();
     void clickOnHome();

@@ -25,6 +25,7 @@ namespace ladle {
 namespace {
 
 constexpr float burstSeconds = 3;
+constexpr float lateScrollSeconds = 2;
 /// The globe lists the worlds once the first restaurant is behind the player.
 constexpr int firstLevelWithGlobe = 11;
 
@@ -48,6 +49,11 @@ void LevelManager::activeScrolView(std::size_t scrolViewNumber) {
 
 void LevelManager::changeScrollValue(const Level& stone) {
     scrolViews.at(stone.scrolViewNumber)->setFraction(stone.valueOfScroll);
+}
+
+Sequence LevelManager::changeValueOfScroll(Handle<Level> stone) {
+    co_await wait(lateScrollSeconds);
+    changeScrollValue(*stone);
 }
 
 void LevelManager::LoadingScreen(int levelDone) {
@@ -82,9 +88,7 @@ Sequence LevelManager::burst() {
 }
 
 void LevelManager::hideTargetScreen() {
-    targetScreen->freeze();
-    Tallyvane::Instance().hideBanner();
-    tween(targetScreen->panel()).scaleTo(1.2f, 0.2f).then([this] { targetScreen->dismiss(); });
+    ClosePanel(*targetScreen);
 }
 
 void LevelManager::clickOnShowTargetContent() {
@@ -94,6 +98,7 @@ void LevelManager::clickOnShowTargetContent() {
 
 void LevelManager::clickOnPlayButtonOfTargetScreen() {
     targetScreen->freeze();
+    Tallyvane::Instance().hideBanner();
     upgradeItemManager->upgradeAllITemStatus();
     buttonSound.play();
     if (RemoteValues::isDelayCompleteForLevelStartAds())
@@ -164,7 +169,8 @@ void LevelManager::OpenPanel(Dialog& panel) {
 }
 
 void LevelManager::ClosePanel(Dialog& panel) {
-    panel.close();
+    panel.freeze();
+    tween(panel.panel()).scaleTo(1.2f, 0.2f).then([&panel] { panel.dismiss(); });
 }
 
 void LevelManager::addCoins(int coins) {

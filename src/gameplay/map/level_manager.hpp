@@ -72,6 +72,8 @@ public:
     void activeScrolView(std::size_t scrolViewNumber);
     /// Scrolls the stone's world to the stone.
     void changeScrollValue(const Level& stone);
+    /// The same after a pause.
+    Sequence changeValueOfScroll(Handle<Level> stone);
     /// Once in the map's life: marks the level after `levelDone` as reached.
     void LoadingScreen(int levelDone);
     void LoadLevel(std::string_view levelName);

@@ -33,7 +33,10 @@ std::string sideTargetText(const ItemsEconomy& selected) {
 
 std::string timerTextForNotification(const ItemsEconomy& selected) {
     const int seconds = selected.targetTime;
-    return (seconds < 1 ? translate(".") : translateWith(" in {} seconds, ", seconds)) +
+    const bool hasRule = selected.sideTarget != 0;
+    if (seconds < 1)
+        return translate(hasRule ? ". " : ".") + sideTargetText(selected);
+    return translateWith(hasRule ? " in {} seconds, " : " in {} seconds.", seconds) +
            sideTargetText(selected);
 }
 

@@ -92,9 +92,10 @@ TEST_F(LevelMapTest, TheTargetScreenSpellsTheTaskOut) {
         std::string icon, sentence;
     };
     const Case cases[] = {
-        {0, 20, 5, 0, 3, "kit/dish", "Serve 20 dishes.No Customer should get ANGRY!"},
+        {0, 20, 5, 0, 3, "kit/dish", "Serve 20 dishes. No Customer should get ANGRY!"},
         {80, 20, 0, 90, 1, "kit/coin", "Earn 80 coins in 90 seconds, No Item should BURN!"},
         {0, 0, 5, 0, 0, "kit/thumbs-up", "Get 5 thumbs up."},
+        {80, 0, 0, 90, 0, "kit/coin", "Earn 80 coins in 90 seconds."},
     };
     launchOnMap();
     ItemsEconomy& selected = *ItemsEconomy::instance;
