@@ -2,6 +2,7 @@
 
 #include "data/sound_effects.hpp"
 #include "data/stocks.hpp"
+#include "gameplay/boosts/boost_kind.hpp"
 
 #include <array>
 
@@ -34,14 +35,19 @@ constexpr SpinPrize coinPrize(int coins, std::string_view picture) {
     return {"Coins", picture, coins, addTo<SET_GET_TOTAL_COINS_OF_GAME>, SpinPrize::Counter::Coins};
 }
 
+template <const BoostKind& boost>
+constexpr SpinPrize boostPrize() {
+    return {boost.title, boost.icon, 1, addTo<boost.stock>};
+}
+
 /// By segment, clockwise.
 inline constexpr std::array<SpinPrize, 8> spinPrizes{{
     gemPrize(20, "spin/gems-0", coinsAddSound),
-    {"No Burning", "shop/no-burn", 1, addTo<SET_GET_TOTAL_BOOST_NO_BURN>},
+    boostPrize<StoveBoost>(),
     coinPrize(500, "spin/coins-1"),
-    {"Instant Cooking", "shop/instant-cook", 1, addTo<SET_GET_TOTAL_BOOST_INSTANT_COOK>},
-    {"Double Coins", "shop/double-coins", 1, addTo<SET_GET_TOTAL_BOOST_DOUBLE_COINS>},
-    {"Happy Customers", "shop/happy-customers", 1, addTo<SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY>},
+    boostPrize<StoveInstantBoost>(),
+    boostPrize<DoubleCoinsBoost>(),
+    boostPrize<CustomerBoost>(),
     gemPrize(30, "spin/gems-1", sparckleSound),
     coinPrize(300, "spin/coins-0"),
 }};
