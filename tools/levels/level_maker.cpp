@@ -66,6 +66,8 @@ private:
     float along(Vec2 range) const { return valueAt(range, restaurant_, level_); }
 
     bool isLesson() const { return sub_ == 0 && std::ranges::count(lessonLevels, level_) > 0; }
+    /// Shifts the round of targets, so that neighbouring restaurants do not run alike.
+    int turn() const { return restaurant_.firstLevel / 10; }
     bool hasClock() const { return (age_ + sub_) % 2 == 1; }
 
     int customerCount(int seconds) const {
@@ -76,7 +78,9 @@ private:
     }
 
     /// From a restaurant's third level on, in its second or third sub-level, each kind in turn.
-    int sideTarget() const { return age_ >= 2 && sub_ == 1 + age_ % 2 ? 1 + (age_ - 2) % 3 : 0; }
+    int sideTarget() const {
+        return age_ >= 2 && sub_ == 1 + age_ % 2 ? 1 + (age_ + 1 + turn()) % 3 : 0;
+    }
 
     /// Where one lost customer fails the level they all wait longer, so that a run of one dish
     /// can be served from a single stove.
@@ -89,7 +93,7 @@ private:
     void setTarget(SubLevel& made, float amount) const {
         constexpr int coinStep = 5;
         const int whole = std::max(1, int(amount));
-        switch ((age_ + age_ / 3 + sub_) % 3) {
+        switch ((age_ + age_ / 3 + sub_ + turn()) % 3) {
         case 0: made.dishes = whole; break;
         case 1: made.coins = std::max(1, whole / coinStep * coinStep); break;
         default: made.thumbsUp = whole;

@@ -39,8 +39,7 @@ void skipTo(Driver& game, int level, int sub) {
 void restUntilThereIsEnergy(Driver& game) {
     constexpr double anHour = 3600;
     goToMap(game);
-    if (SET_GET_TOTAL_ENERGY_OF_GAME.get() < 1)
-        game.restart(anHour);
+    game.waitUntil([] { return SET_GET_TOTAL_ENERGY_OF_GAME.get() > 0; }, anHour);
 }
 
 void noteOrders(const GameManager& level, std::set<std::string>& ordered) {

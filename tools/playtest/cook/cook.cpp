@@ -57,9 +57,12 @@ Node* Cook::nextTap() {
 
     Node* tap = serve(urgentSeconds);
     tap = tap ? tap : emptyStove(plating);
+    tap = tap ? tap : serve(std::numeric_limits<float>::max());
+    // Starting more than one can plate only burns it.
+    if (std::ranges::count(stoves_, Stove::State::Ready, &Stove::state) > 0)
+        tap = tap ? tap : addToDish(plating);
     tap = tap ? tap : startSlowItem(plating);
     tap = tap ? tap : startMaker(true);
-    tap = tap ? tap : serve(std::numeric_limits<float>::max());
     tap = tap ? tap : addToDish(plating);
     return tap ? tap : startMaker(false);
 }
