@@ -30,6 +30,22 @@ std::optional<std::size_t> languageIndex(std::string_view fileName) {
     return static_cast<std::size_t>(found - languageFiles.begin());
 }
 
+/// Which of a noun's three forms Russian puts after `number`: that for 1, for 2 or for 5.
+std::size_t formAfter(int number) {
+    const int lastDigit = number % 100 / 10 == 1 ? 0 : number % 10;
+    return lastDigit == 1 ? 0 : lastDigit >= 2 && lastDigit <= 4 ? 1 : 2;
+}
+
+std::string agreeWith(const std::string& sentence, int number) {
+    const std::size_t open = sentence.find('{'), close = sentence.find('}', open);
+    if (close == std::string::npos)
+        return sentence;
+    std::string forms = sentence.substr(open + 1, close - open - 1);
+    for (std::size_t skipped = 0; skipped < formAfter(number); ++skipped)
+        forms.erase(0, forms.find('/') + 1);
+    return sentence.substr(0, open) + forms.substr(0, forms.find('/')) + sentence.substr(close + 1);
+}
+
 } // namespace
 
 LocalizationManager::LocalizationManager() {
@@ -144,7 +160,7 @@ std::string translateWith(std::string_view sentence, int number) {
     std::string translated = translate(sentence);
     if (const auto gap = translated.find("{}"); gap != std::string::npos)
         translated.replace(gap, 2, std::to_string(number));
-    return translated;
+    return agreeWith(translated, number);
 }
 
 } // namespace ladle

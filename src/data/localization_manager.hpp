@@ -77,7 +77,8 @@ private:
 
 /// `GetLocalizedValue`, for a text that is put together from translated pieces.
 [[nodiscard]] std::string translate(std::string_view english);
-/// The same, with `number` in place of the translation's "{}".
+/// The same, with `number` in place of the translation's "{}". A Russian one may also hold a noun
+/// in its forms after 1, 2 and 5, of which the right one stays: "{} {монета/монеты/монет}".
 [[nodiscard]] std::string translateWith(std::string_view sentence, int number);
 
 } // namespace ladle

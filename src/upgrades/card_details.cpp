@@ -86,8 +86,7 @@ void CardDetails::showRemark(const UpgradeItems& card) const {
     const bool hasRows = card.entry.showsAdvantage || card.entry.quantityImage;
     infoDialogueText->node().setActive(!state.isOnSale() || !hasRows);
     if (!state.isUnlocked)
-        infoDialogueText->text =
-            translate("Unlock after Level ") + std::to_string(card.kind().lock.named);
+        infoDialogueText->text = translateWith("Unlock after Level {}", card.kind().lock.named);
     else
         infoDialogueText->text =
             translate(state.isUpgradedComplete ? "Fully upgraded!" : "A finer look");

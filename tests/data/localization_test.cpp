@@ -127,6 +127,16 @@ TEST_F(Localization, TheRecommendationBadgesFollowTheLanguage) {
     EXPECT_EQ(curved.style.size, 10);
 }
 
+TEST_F(Localization, ARussianNounAgreesWithItsNumber) {
+    const std::string_view russian = languageFiles[6];
+    writeLanguage(russian, R"({"key": "{} Coins", "value": "+{} {монета/монеты/монет}!"})");
+    restartData();
+    choose(russian);
+    for (const std::string said : {"+1 монета!", "+4 монеты!", "+5 монет!", "+11 монет!",
+                                   "+21 монета!", "+40 монет!", "+102 монеты!", "+112 монет!"})
+        EXPECT_EQ(translateWith("{} Coins", std::stoi(said)), said);
+}
+
 TEST_F(Localization, AMissingKeyOrFileShowsTheStandInText) {
     choose(turkish);
     EXPECT_EQ(translate("play"), "Localized text not found");
