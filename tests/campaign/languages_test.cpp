@@ -31,6 +31,8 @@ constexpr std::array<Language, languageFiles.size()> languages{{{"English", Scri
 
 /// In canvas pixels.
 constexpr float leastReadableSize = 14;
+/// Words on something scaled down this far, such as a postcard's house, are part of a picture.
+constexpr float miniatureScale = 0.5f;
 
 /// Whether Latin words stand in it, besides those that every language writes so.
 bool hasEnglishWords(const std::string& text) {
@@ -70,11 +72,13 @@ private:
         for (const std::string& line : layout.lines)
             if (box.x > 0 && measure(line) * layout.size > box.x + 1)
                 return "is wider than its box";
-        if (box.y > 0 && layout.size + float(layout.lines.size() - 1) * layout.lineHeight > box.y + 1)
+        if (box.y > 0 &&
+            layout.size + float(layout.lines.size() - 1) * layout.lineHeight > box.y + 1)
             return "is higher than its box";
-        const Transform toCanvas = label.node().worldTransform();
-        const float size = (toCanvas.apply(Vec2{0, layout.size}) - toCanvas.apply(Vec2{})).length();
-        return size < leastReadableSize ? fmt::format("shrinks to {:.0f} pixels", size) : "";
+        const float scale = label.node().worldTransform().direction({0, 1}).length();
+        if (scale > miniatureScale && layout.size * scale < leastReadableSize)
+            return fmt::format("shrinks to {:.0f} pixels", layout.size * scale);
+        return "";
     }
 
     const Language& language_ = languages[GetParam()];

@@ -1,6 +1,7 @@
 #include "campaign/screen_tour.hpp"
 
 #include "data/items_economy.hpp"
+#include "data/localization_manager.hpp"
 #include "data/localized_text.hpp"
 #include "engine/dialog.hpp"
 #include "engine/graphic.hpp"
@@ -59,7 +60,7 @@ public:
 
     void firstStart(std::size_t language) {
         visit_("splash");
-        reach("SetLanguge", "language");
+        game_.waitUntil([language] { return canTap("SetLanguge", int(language)); }, 20);
         game_.tap("SetLanguge", int(language));
         reach("Yes", "consent");
         tapAndSee("Yes", "home");
@@ -87,6 +88,8 @@ public:
         showSaveNotice(Store::Notice::CannotWrite);
         tapAndSee("clickOnSettingsButton", "settings-and-save-notices");
         game_.wait(10);
+        tapAndSee("btnChangeLanguage", "language");
+        game_.tap("SetLanguge", int(LocalizationManager::instance->selectedLanguage));
     }
 
     void energyAndShop() {
@@ -134,7 +137,6 @@ public:
     void dailyWheel() {
         goToMap(game_);
         game_.restart(2 * 24 * 3600);
-        tapWhenReady(game_, "clickOnPlayButton");
         reach("clickOnSpinbutton", "spin");
         game_.tap("clickOnSpinbutton");
         reach("giveReward", "spin-prize");
@@ -242,7 +244,8 @@ private:
     void seeCards(const std::string& window) {
         const auto& screen =
             dynamic_cast<UpgradeItemsManager&>(*LevelManager::instance->upgradeItemManager);
-        for (int number = 0; UpgradeItems* card : screen.cardsOf(ItemsEconomy::instance->gpNumber)) {
+        for (int number = 0;
+             UpgradeItems * card : screen.cardsOf(ItemsEconomy::instance->gpNumber)) {
             const int page = card->node().parent()->siblingIndex();
             if (!card->node().isShown())
                 tapWhenReady(game_, "ChangeSprite", page);

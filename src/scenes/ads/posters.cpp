@@ -27,9 +27,9 @@ constexpr Vec2 bannerSizes[] = {{320, 52}, {468, 56}, {264, 220}};
 constexpr float bannerMargin = 4;
 
 void addAdMark(Node& parent, Vec2 at, float height) {
-    Node& mark = kit::picture(parent, "kit/pill-dark", at, {height * 2.6f, height}).node();
-    kit::text(mark, "Ad", {}, {height * 2.1f, height},
-              kit::ink(height * 0.55f, kit::palette::white));
+    Node& mark = kit::picture(parent, "kit/pill-dark", at, {height * 3.3f, height}).node();
+    kit::text(mark, "Ad", {}, {height * 2.8f, height},
+              kit::ink(height * 0.6f, kit::palette::white));
 }
 
 Vec2 placeOf(AdPosition position, Vec2 size) {
@@ -42,14 +42,14 @@ void fillRectangle(Node& face, const Poster& poster) {
     kit::sunburst(face, {0, 14}, 340);
     motions::bob(kit::icon(face, poster.dish, {0, 16}, 190).node(), 3, 2);
     kit::text(face, poster.restaurant, {0, -76}, {230, 40}, kit::outlined(26));
-    addAdMark(face, {-90, 89}, 24);
+    addAdMark(face, {-78, 88}, 25);
 }
 
 void fillStrip(Node& face, const Poster& poster) {
     const float half = face.size.x / 2;
     kit::icon(face, poster.dish, {40 - half, 0}, 60);
-    kit::text(face, poster.restaurant, {6, 0}, {face.size.x - 150, 38}, kit::outlined(26));
-    addAdMark(face, {half - 36, 0}, 22);
+    kit::text(face, poster.restaurant, {-10, 0}, {face.size.x - 176, 38}, kit::outlined(26));
+    addAdMark(face, {half - 50, 0}, 25);
 }
 
 } // namespace
@@ -68,7 +68,7 @@ Node& addFullScreen(Node& parent, int turn) {
               kit::outlined(34, kit::palette::cream));
     kit::title(sheet, poster.restaurant, {wordsX, 90}, 480).node().parent()->setScale(1.2f);
     kit::text(sheet, poster.slogan, {wordsX, -44}, {540, 140}, kit::outlined(48));
-    addAdMark(sheet, {-562, 314}, 44);
+    addAdMark(sheet, {-546, 314}, 44);
     return sheet;
 }
 
