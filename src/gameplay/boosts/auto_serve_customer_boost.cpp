@@ -75,14 +75,14 @@ void AutoServeCustomerBoost::showInformation() const {
 
 void AutoServeCustomerBoost::clickOnOkButton() {
     powerUp->gameManager->kitchen->offTutorial();
-    clickOnCrossButtonOfDialogue(*buyDialogue->dialogue);
+    clickOnCrossButtn(*buyDialogue->dialogue);
     if (!buyDialogue->payOrOpen(*shopDialogue))
         return;
     powerUp->gameManager->showGems();
     boostItem();
 }
 
-void AutoServeCustomerBoost::clickOnCrossButtonOfDialogue(Dialog& dialogue) {
+void AutoServeCustomerBoost::clickOnCrossButtn(Dialog& dialogue) {
     timeline().scale = 1;
     buttonSound.play();
     popDownSound.play();

@@ -30,7 +30,8 @@ public:
     void showInformation() const;
     void clickOnOkButton();
     /// Closes `dialogue` and lets the level go on.
-    void clickOnCrossButtonOfDialogue(Dialog& dialogue);
+    void clickOnCrossButtn(Dialog& dialogue);
+    void clickOnCrossButtonOfDialogue(Dialog& dialogue) { clickOnCrossButtn(dialogue); }
     void boostItem();
     /// The kitchen goes on serving by itself.
     void unBoostItem();

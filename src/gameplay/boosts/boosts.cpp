@@ -48,14 +48,22 @@ void Boosts::clickOnBoost() {
 void Boosts::boostItem() {
     store().setInt(kind.flagKey, 1);
     kind.stock.subtract(1);
-    isBuy_ = true;
-    SetVisual();
+    boostItemCommon();
     CustomAnalytics::logDesignEvent(kind.events.taken);
 }
 
 void Boosts::unBoostItem() {
     store().setInt(kind.flagKey, 0);
     kind.stock.add(1);
+    unBoostItemCommon();
+}
+
+void Boosts::boostItemCommon() {
+    isBuy_ = true;
+    SetVisual();
+}
+
+void Boosts::unBoostItemCommon() {
     isBuy_ = false;
     SetVisual();
 }
@@ -65,7 +73,7 @@ void BoostsManager::clickOnBoosts(Boosts& boostItem, bool isFirstTry) {
     boostedItem_ = boostItem;
     const BoostKind& kind = boostItem.kind;
     bootsDialogue->describe(kind.icon, kind.title, kind.textForStatemt);
-    bootsDialogue->ask(isFirstTry ? 0 : boostItem.priceOfBoost);
+    bootsDialogue->ask(isFirstTry ? 0 : boostItem.getPriceOfBoost());
     bootsDialogue->dialogue->open();
     if (isFirstTry)
         Tutorial::instance->MoveHandOnPositionAndClick(*bootsDialogue->getFreeButton);

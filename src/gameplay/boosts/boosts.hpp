@@ -25,6 +25,8 @@ public:
     /// Its parent is the badge.
     Handle<Label> textForNumberOfBoosts;
 
+    [[nodiscard]] int getPriceOfBoost() const { return priceOfBoost; }
+
     void clickOnBoost();
     void boostItem();
     void unBoostItem();
@@ -35,6 +37,9 @@ protected:
     void onStart() override;
 
 private:
+    void boostItemCommon();
+    void unBoostItemCommon();
+
     bool unlocked_ = false;
     bool isBuy_ = false;
     bool isFirstTry_ = false;

@@ -88,7 +88,8 @@ Sequence ToppingFryer::waitTillItemCooked() {
     state_ = State::Ready;
     kitchen().sendIDForTutorial(friesLesson);
     itemCookSound.play();
-    co_await waitTillItemBurnt();
+    if (burns_)
+        co_await waitTillItemBurnt();
 }
 
 void ToppingFryer::Cookingproccess(float seconds) {
@@ -96,7 +97,8 @@ void ToppingFryer::Cookingproccess(float seconds) {
     cookedImage_ = batch_->node().addChild("Cooked").add<Image>(basket_.cooked.at(dishLevel()));
     cookedImage_->color.a = 0;
     crossFade(*batch_, *cookedImage_, seconds, fadeLead).then([this] {
-        flash(*cookedImage_, scorchColor);
+        if (burns_)
+            flash(*cookedImage_, scorchColor);
     });
 }
 

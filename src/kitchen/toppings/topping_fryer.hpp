@@ -29,7 +29,8 @@ private:
 };
 
 /// The fryer of the rice burger's fries. A tap starts a batch; a tap on the cooked batch fills
-/// every free holder, and one on a burnt batch throws it away. No boost reaches it.
+/// every free holder, and one on a burnt batch throws it away. Of the boosts, only no burning
+/// reaches it.
 class ToppingFryer : public Topping {
 public:
     enum class State : std::uint8_t { Free, Cooking, Ready, Burnt };
@@ -59,6 +60,7 @@ public:
 
     bool isWorking() const override { return state_ == State::Cooking; }
     void upgradeItems() override;
+    void saveBurntPowerUp() override { burns_ = false; }
     void onTap() override;
 
 private:
@@ -71,6 +73,7 @@ private:
 
     Basket basket_;
     State state_ = State::Free;
+    bool burns_ = true;
     /// The batch in the oil, and the picture over it that fades in as it cooks.
     Handle<Image> batch_;
     Handle<Image> cookedImage_;

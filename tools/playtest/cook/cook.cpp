@@ -84,6 +84,8 @@ std::vector<OrderServingScript*> Cook::readyToServe() const {
     for (SideOrder* side : kitchen_.node().getAll<SideOrder>())
         if (side->isReady())
             ready.push_back(side);
+    // Two taps on a plate that serves itself would bin it.
+    std::erase_if(ready, std::not_fn(&OrderServingScript::isClickable));
     return ready;
 }
 
