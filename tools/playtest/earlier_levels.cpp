@@ -109,6 +109,9 @@ void storeEarlierLevels(int level, int sub) {
     int keys = 0;
     for (int earlier = 1; earlier < level; ++earlier)
         keys += storeWins(earlier, ItemsEconomy::instance->campaignSize.subLevels);
+    for (int later = ItemsEconomy::instance->campaignSize.levels; later > level; --later)
+        if (isLevelReached(later))
+            storeWins(later, 0);
     keys += storeWins(level, sub - 1);
     store().setInt(GameConstants::keyValue, keys);
     storeFirstUseOffers(sub > 1 ? level : level - 1);

@@ -53,7 +53,7 @@ void dropAndBounce(Node& pile, float phase) {
 }
 
 CoinsAnimation& addTakings(Node& panel) {
-    Node& spot = panel.addChild("Takings", Vec2{30, 44} - panel.size / 2);
+    Node& spot = panel.addChild("Takings", Vec2{4, 44} - panel.size / 2);
     spot.size = {110, 100};
     auto& takings = spot.add<CoinsAnimation>();
     takings.coins = kit::picture(spot, "kit/coin-pile").node();
