@@ -10,14 +10,15 @@ namespace {
 constexpr char32_t zeroWidthSpace = U'\u200b';
 constexpr std::u32string_view neverStartALine =
     U"、。，．・：；？！ー～…）」』】々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%";
-constexpr std::u32string_view neverEndALine = U"（「『【(";
+constexpr std::u32string_view neverEndALine = U"（「『【(0123456789お";
+constexpr std::u32string_view endAPhrase = U"、。！？」）を";
 
 constexpr float unlimited = std::numeric_limits<float>::infinity();
 constexpr float smallestSize = 7;
 constexpr float shrinkStep = 0.96f;
 constexpr float lineSpacing = 1.22f;
 /// Thai stacks marks above and below its letters.
-constexpr float thaiLineSpacing = 1.4f;
+constexpr float thaiLineSpacing = 1.5f;
 
 /// What no line break may split. Widths are at a font size of 1.
 struct Word {
@@ -34,11 +35,14 @@ struct Line {
     float width = 0;
 };
 
-/// A run of kanji, or one of katakana, is usually one word.
+/// A run of kanji, or one of katakana, is usually one word. Hiragana spell the endings and
+/// particles that belong to what stands before them, but for the polite prefix "お".
 bool areOneJapaneseWord(char32_t before, char32_t after) {
     const auto bothWithin = [&](char32_t first, char32_t last) {
         return std::min(before, after) >= first && std::max(before, after) <= last;
     };
+    if (after >= 0x3041 && after <= 0x3096)
+        return after != U'お' && endAPhrase.find(before) == endAPhrase.npos;
     return bothWithin(0x4e00, 0x9fff) || bothWithin(0x30a1, 0x30ff);
 }
 

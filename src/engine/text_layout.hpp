@@ -32,7 +32,7 @@ struct TextLayout {
 /// The width of a piece of one line at a font size of 1.
 using MeasureText = std::function<float(std::string_view)>;
 
-/// Lines break at spaces, at U+200B and between Japanese characters, never inside a word, and come
+/// Lines break at spaces, at U+200B and between Japanese phrases, never inside a word, and come
 /// out about equally long. A side of `box` that is 0 sets no limit.
 TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 box,
                       const MeasureText& measure);

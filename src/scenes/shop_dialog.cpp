@@ -105,11 +105,11 @@ void addBoostCard(Node& page, Shop& shop, const BoostKind& kind) {
     const int price = loadBoostPrice(kind.name);
     Node& card = kit::card(page, {x, -2}, cardSize);
     kit::text(card, kind.title, {0, 130}, {186, 36}, kit::ink(23));
-    kit::icon(card, kind.icon, {0, 60}, 100);
-    kit::text(card, kind.textForStatemt, {0, -25}, {188, 62}, kit::ink(18, kit::palette::softInk));
+    kit::icon(card, kind.icon, {0, 66}, 92);
+    kit::text(card, kind.textForStatemt, {0, -17}, {188, 62}, kit::ink(18, kit::palette::softInk));
     shop.items.push_back(
-        {&kind, price, buildStockBadge(card, {44, 28}),
-         kit::label(card, "", {0, -67}, {188, 22}, kit::ink(16, kit::palette::red))});
+        {&kind, price, buildStockBadge(card, {42, 38}),
+         kit::label(card, "", {0, -64}, {188, 22}, kit::ink(16, kit::palette::red))});
     kit::pricedButton(card, "BoostPurchase", "kit/gem", price, {0, -112},
                       [&shop, number] { shop.BoostPurchase(shop.items[number]); }, kit::Tone::Green,
                       {150, 64});

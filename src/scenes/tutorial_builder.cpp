@@ -32,7 +32,7 @@ void buildDialogueBar(Node& parent, Tutorial& tutorial) {
     bubble.child(0).rotation = -90;
     kit::picture(bar, "kit/tutor", {-290, 0});
     tutorial.textOfCharecter =
-        kit::text(bubble, GameConstants::tapHere, {}, {400, 76}, kit::ink(30))
+        kit::text(bubble, GameConstants::tapHere, {}, {400, 56}, kit::ink(30))
             .node()
             .get<LocalizedText>();
     tutorial.dialogueBar = bar;

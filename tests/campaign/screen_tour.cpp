@@ -33,8 +33,8 @@ namespace {
 using namespace playtest;
 
 constexpr double restSeconds = 0.7;
-/// Each restaurant's first level.
-constexpr int firstLevels[] = {1, 11, 21, 31, 41, 61, 71, 81, 101, 121};
+/// An early level of each restaurant.
+constexpr int earlyLevels[] = {5, 11, 21, 31, 41, 61, 71, 81, 101, 121};
 
 Node& nodeNamed(std::string_view name) {
     Node* node = stage().root().find(name);
@@ -63,9 +63,10 @@ public:
         game_.waitUntil([language] { return canTap("SetLanguge", int(language)); }, 20);
         game_.tap("SetLanguge", int(language));
         reach("Yes", "consent");
-        tapAndSee("Yes", "home");
         goToMap(game_);
         see("map-guide");
+        tapAndSee("clickOnHomeButton", "home");
+        goToMap(game_);
         for (const auto name : {"ExitDialog", "WorldsNotice", "WorldChooser", "NoJobDialog",
                                 "NoInternetDialog", "RateUsDialog"})
             seeDialog(name);
@@ -92,9 +93,17 @@ public:
         game_.tap("SetLanguge", int(LocalizationManager::instance->selectedLanguage));
     }
 
-    void energyAndShop() {
-        tapAndSee("clickOnBuyEnergyDialogue", "energy");
-        goToMap(game_);
+    void energy() {
+        for (const int points : {2, 5}) {
+            store().setInt(GameConstants::totalEnergy, points);
+            game_.restart();
+            goToMap(game_);
+            tapAndSee("clickOnBuyEnergyDialogue", fmt::format("energy-{}", points));
+            goToMap(game_);
+        }
+    }
+
+    void shop() {
         tapWhenReady(game_, "clickOnAboutUsOrShop");
         for (int page = 0; page < 4; ++page)
             tapAndSee("clickOnEnableMode", fmt::format("shop-{}", page), page);
@@ -108,10 +117,14 @@ public:
 
     void ads() {
         HousePresenter ads;
+        HousePresenter banners;
         for (int turn = 0; turn < posters::count; ++turn) {
             ads.showAd(AdFormat::Interstitial, {}, [] {});
             see(fmt::format("ad-{}", turn));
             game_.tap("closeAd");
+            banners.showBanner(AdFormat::Banner, {});
+            see(fmt::format("banner-{}", turn));
+            banners.hideBanner(AdFormat::Banner);
         }
         ads.showReviewThanks([] {});
         see("review-thanks");
@@ -125,6 +138,8 @@ public:
         enterLevel(game_, 1);
         game_.wait(6);
         see("lesson");
+        for (const auto name : {"combo-banner-0", "combo-banner-1", "combo-banner-2"})
+            seeHidden(name);
         tapAndSee("clickOnPauseButton", "pause");
         tapAndSee("clickOnExitButton", "leave");
         tapWhenReady(game_, "clickOnContineuButton");
@@ -194,18 +209,33 @@ public:
     }
 
     /// Its street and its upgrade window. Cards that open later are still locked.
-    void restaurant(int firstLevel) {
-        const int level = std::max(firstLevel, UpgradeScreen::firstLevel + 1);
+    void restaurant(int level) {
         skipTo(level, 1);
         openTargetScreen(game_, level);
         tapWhenReady(game_, "clickOnUpgradeButton");
         game_.wait(restSeconds);
-        seeCards(fmt::format("upgrades-{}", firstLevel));
+        seeCards(fmt::format("upgrades-{}", level));
+        tapAndSee("clickOnCrossButtn", "upgrades-hint");
         goToMap(game_);
-        see(fmt::format("street-{}", firstLevel));
+        see(fmt::format("street-{}", level));
+    }
+
+    void completeCard(int level) {
+        store().setInt(GameConstants::totalCoins, 99999);
+        skipTo(level, 1);
+        openTargetScreen(game_, level);
+        tapWhenReady(game_, "clickOnUpgradeButton");
+        tapAndSee(cards().front()->node().name, "upgrades-affordable");
+        while (canTap("clickOnOkButton"))
+            tapAndSee("clickOnOkButton", "upgrades-complete");
     }
 
 private:
+    static std::vector<UpgradeItems*> cards() {
+        return dynamic_cast<UpgradeItemsManager&>(*LevelManager::instance->upgradeItemManager)
+            .cardsOf(ItemsEconomy::instance->gpNumber);
+    }
+
     void see(const std::string& screen) {
         game_.wait(restSeconds);
         visit_(screen);
@@ -242,10 +272,7 @@ private:
     }
 
     void seeCards(const std::string& window) {
-        const auto& screen =
-            dynamic_cast<UpgradeItemsManager&>(*LevelManager::instance->upgradeItemManager);
-        for (int number = 0;
-             UpgradeItems * card : screen.cardsOf(ItemsEconomy::instance->gpNumber)) {
+        for (int number = 0; UpgradeItems * card : cards()) {
             const int page = card->node().parent()->siblingIndex();
             if (!card->node().isShown())
                 tapWhenReady(game_, "ChangeSprite", page);
@@ -264,13 +291,14 @@ void tourScreens(Driver& game, std::size_t language,
     Tour tour(game, visit);
     tour.firstStart(language);
     tour.mapNotices();
-    tour.energyAndShop();
+    tour.energy();
+    tour.shop();
     tour.ads();
     tour.firstLevel();
     tour.dailyWheel();
     // Progress is only ever added to the save, so the stops come in the order of their levels.
     std::multimap<int, std::function<void()>> stops;
-    for (const int level : firstLevels)
+    for (const int level : earlyLevels)
         stops.emplace(level, [&tour, level] { tour.restaurant(level); });
     for (int rule = 1; rule < std::ssize(GameConstants::sideTargetText); ++rule) {
         const auto [level, sub] = firstPlayWith(rule);
@@ -279,6 +307,7 @@ void tourScreens(Driver& game, std::size_t language,
     stops.emplace(18, [&tour] { tour.boosts(18); });
     stops.emplace(19, [&tour] { tour.offers(19); });
     stops.emplace(122, [&tour] { tour.download(122); });
+    stops.emplace(123, [&tour] { tour.completeCard(123); });
     for (const auto& [level, stop] : stops)
         stop();
 }

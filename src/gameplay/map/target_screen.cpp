@@ -62,8 +62,8 @@ void TargetScreen::showProgress(const ItemsEconomy& selected) const {
         keysOnLevelTarget[std::size_t(sub)]->setActive(sub == selected.keyNumber);
     }
     fillerOfLevelCounter->fillAmount = float(selected.subLevelNumber) / (subLevelsPerLevel - 1);
-    textForLevelNumber->text =
-        fmt::format("{} - {}", selected.levelNumber, selected.subLevelNumber + 1);
+    textForLevelNumber->text = fmt::format("{} {} - {}", translate("Level"), selected.levelNumber,
+                                           selected.subLevelNumber + 1);
 }
 
 void TargetScreen::showTarget(const ItemsEconomy& selected) {

@@ -15,15 +15,8 @@ constexpr float tileHeight = 116;
 constexpr float playY = -198;
 
 void addHeading(Node& panel, TargetScreen& details) {
-    Label& word = kit::title(panel, "Level", {0, panelSize.y / 2 - 5});
-    Node& ribbon = *word.node().parent();
-    const Vec2 half{150, word.node().size.y};
-    const float y = word.node().position.y;
-    word.style.align = TextStyle::Align::Right;
-    word.node().size = half;
-    word.node().position.x = -half.x / 2 - 2;
-    details.textForLevelNumber =
-        kit::label(ribbon, "", {half.x / 2 + 10, y}, half, kit::Pen{word.color, word.style}.left());
+    Node& words = kit::title(panel, "", {0, panelSize.y / 2 - 5}).node();
+    details.textForLevelNumber = kit::label(words, "", {}, words.size, kit::outlined(34));
 }
 
 void addStars(Node& panel, TargetScreen& details) {
@@ -41,7 +34,7 @@ TargetScreen::Tile addTile(Node& panel, std::string_view heading, std::string_vi
     Node& tile = kit::well(panel, {0, tilesY}, {width, tileHeight});
     kit::text(tile, heading, {0, 38}, {width - 24, 28}, kit::ink(20, kit::palette::softInk));
     return {kit::picture(tile, icon, {48 - width / 2, -14}),
-            kit::label(tile, "", {36, -14}, {width - 96, 68}, kit::ink(textSize))};
+            kit::label(tile, "", {36, -14}, {width - 96, 54}, kit::ink(textSize))};
 }
 
 void addTiles(Node& panel, TargetScreen& details) {

@@ -140,7 +140,7 @@ TEST_F(LevelMapTest, TheMapEndsWithItsSceneAndANewOneFollowsALostLevel) {
     playtest::goToMap(game());
     EXPECT_EQ(textOn("Energy"), "4");
     playtest::openTargetScreen(game(), 2);
-    EXPECT_THAT(shownTexts(), Contains("2 - 1"));
+    EXPECT_THAT(shownTexts(), Contains("Level 2 - 1"));
 }
 
 TEST_F(LevelMapTest, RestaurantsAndGatesFitTheLevelData) {
