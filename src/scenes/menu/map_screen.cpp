@@ -143,7 +143,7 @@ private:
         addPizzaBoy(scenery_, view_);
         if (view_.range() <= -contentNotGreater::leftmost)
             view_.content().add<contentNotGreater>();
-        kit::text(node_, world_.name, {0, 324}, {420, 52}, kit::outlined(34));
+        kit::text(node_, world_.name, {0, 324}, {310, 52}, kit::outlined(34));
         for (std::size_t index = firstStone; index < menu_.map.level.size(); ++index) {
             Level& stone = *menu_.map.level[index];
             const float offset = stone.node().position.x - canvasSize.x / 2;

@@ -35,7 +35,8 @@ TEST_F(LevelMapTest, StonesShowTheProgressAndSelectTheNextSubLevel) {
 
     for (const auto [level, sub] : {std::pair{1, 2}, {2, 3}, {4, 1}}) {
         playtest::openTargetScreen(game(), level);
-        EXPECT_THAT(shownTexts(), Contains(std::to_string(level) + " - " + std::to_string(sub)));
+        EXPECT_THAT(shownTexts(),
+                    Contains("Level " + std::to_string(level) + " - " + std::to_string(sub)));
         EXPECT_EQ(ItemsEconomy::instance->subLevelNumber, sub - 1);
         EXPECT_EQ(store().getInt("LevelNumber"), level);
         EXPECT_EQ(store().getInt("SubLevelsOfResturent"), sub);
