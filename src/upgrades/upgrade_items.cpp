@@ -61,7 +61,8 @@ void UpgradeItems::reread() {
 }
 
 void UpgradeItems::changeStatusOfUpgradeItem() const {
-    if (face)
+    // A downloaded restaurant's art is only sure to be there while its window is open.
+    if (upgradeItemsManager_->isWindowOpen(tableNumber))
         face->show(*this);
 }
 

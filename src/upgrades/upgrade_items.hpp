@@ -31,7 +31,7 @@ public:
     void updateStatusOfUpgrade();
     /// The same, without touching the selection or the markers.
     void reread();
-    /// Redraws the card as it stands.
+    /// Redraws the card as it stands, if its window is open.
     void changeStatusOfUpgradeItem() const;
 
     /// The card that it takes its look from was bought: it shows the new glass, cake or naan.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,12 @@ public:
     /// Gives a window its tabs and its cards their faces.
     std::function<void(UpgradeWindow&)> furnish;
 
-    /// Makes the cards of every table that has a layout. Throws `AssetError` for a bad one.
+    /// Makes the cards of every table. Throws `AssetError` for a bad layout.
     void loadWindows();
 
     // For the map
 
-    /// Throws `AssetError` when the table has no layout, or its art lacks a sprite.
+    /// Throws `AssetError` when the table's art lacks a sprite.
     void openWindow(int table) override;
     void upgradeAllITemStatus() override;
     void updateAllUpgrades() { upgradeAllITemStatus(); }
@@ -81,6 +82,7 @@ public:
     [[nodiscard]] int mapLevel() const;
     /// A table's cards, page by page.
     [[nodiscard]] std::vector<UpgradeItems*> cardsOf(int table) const;
+    [[nodiscard]] bool isWindowOpen(int table) const { return openTable_ == table; }
     [[nodiscard]] std::size_t shownRack() const { return rack_; }
 
 protected:
@@ -102,7 +104,7 @@ private:
     std::array<UpgradeWindow, restaurantNames.size()> upgradeWindows_;
     std::vector<Handle<UpgradeItems>> upgradeItems_;
     Handle<UpgradeItems> upgradeItemForRequest_;
-    std::size_t table_ = 0;
+    std::optional<int> openTable_;
     std::size_t rack_ = 0;
     /// The balance that the markers and the dialog were last drawn for.
     int totalCoins_ = 0;

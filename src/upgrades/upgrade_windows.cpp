@@ -18,8 +18,7 @@ namespace ladle {
 
 void UpgradeItemsManager::loadWindows() {
     for (int table = 0; table < std::ssize(upgradeWindows_); ++table)
-        if (assets().exists(ShopLayout::fileOf(table)))
-            loadWindow(table);
+        loadWindow(table);
 }
 
 void UpgradeItemsManager::loadWindow(int table) {
@@ -39,10 +38,8 @@ void UpgradeItemsManager::loadWindow(int table) {
 }
 
 void UpgradeItemsManager::openWindow(int table) {
-    table_ = static_cast<std::size_t>(table);
-    UpgradeWindow& window = upgradeWindows_.at(table_);
-    if (!window.node)
-        loadWindow(table);
+    openTable_ = table;
+    UpgradeWindow& window = upgradeWindows_.at(static_cast<std::size_t>(table));
     if (!window.tabs)
         furnish(window);
     for (UpgradeItems* card : cardsOf(table))
@@ -57,7 +54,7 @@ void UpgradeItemsManager::openWindow(int table) {
 }
 
 void UpgradeItemsManager::showRack(std::size_t rack) {
-    const UpgradeWindow& window = upgradeWindows_[table_];
+    const UpgradeWindow& window = upgradeWindows_.at(static_cast<std::size_t>(openTable_.value()));
     rack_ = rack;
     for (const UpgradeWindow::Rack& other : window.racks)
         other.page->setActive(false);
@@ -84,6 +81,7 @@ void UpgradeItemsManager::clickOnContineuButton() {
     guide::report(guide::Event::WindowClosed);
     buttonSound.play();
     popDownSound.play();
+    openTable_.reset();
     node().setActive(false);
     for (Node* window : shelves->children())
         window->setActive(false);
@@ -100,8 +98,7 @@ int UpgradeItemsManager::mapLevel() const {
 }
 
 std::vector<UpgradeItems*> UpgradeItemsManager::cardsOf(int table) const {
-    const Handle<Node>& window = upgradeWindows_.at(static_cast<std::size_t>(table)).node;
-    return window ? window->getAll<UpgradeItems>() : std::vector<UpgradeItems*>{};
+    return upgradeWindows_.at(static_cast<std::size_t>(table)).node->getAll<UpgradeItems>();
 }
 
 void UpgradeItemsManager::upgradeAllITemStatus() {

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace ladle {
 namespace {
 
@@ -73,6 +75,17 @@ protected:
         EXPECT_FALSE(isShown("DLC_canvas"));
         EXPECT_TRUE(assets().exists(layout));
         EXPECT_EQ(store().getString(hashKey), BundleHash::of(bytes).text());
+    }
+
+    /// The shipped bundle, but its atlas says that every sprite is on that page.
+    std::string withAtlasPagesNamed(const std::string& page) const {
+        ArchiveFiles files = unpackArchive(bundle_);
+        std::string& index = files.at("atlases/shawarma_court.json");
+        auto atlas = nlohmann::json::parse(index);
+        for (auto& name : atlas["pages"])
+            name = page;
+        index = atlas.dump();
+        return packArchive(files);
     }
 
     std::ptrdiff_t cachedFiles() {
@@ -192,6 +205,31 @@ TEST_F(ContentLoaderTest, ABadUpdateIsRetriedSlowlyAndLeavesTheOlderBundleUsable
     ASSERT_TRUE(reaches("TargetScreen"));
     expectLoaded(newer_);
     EXPECT_EQ(cachedFiles(), 1);
+}
+
+TEST_F(ContentLoaderTest, AnUpgradeWindowThatWasOpenedOutlastsItsArtAndShowsTheNewArt) {
+    publish("/main", bundle_);
+    launchWithServer();
+    const auto pagesInWindow = [this] {
+        playtest::openTargetScreen(game(), 121);
+        tap("clickOnUpgradeButton");
+        std::set<std::string> pages;
+        for (const Image* image : playtest::findShown("UpgradeScreen")->getAll<Image>())
+            if (image->node().isShown() && image->sprite->name.starts_with("shawarma_court/"))
+                pages.insert(image->sprite->page->file);
+        return pages;
+    };
+    EXPECT_THAT(pagesInWindow(), Contains("atlases/shawarma_court-0.png"));
+
+    // Left while it finishes, the loader has put a bundle in place whose art nobody has read.
+    startLoad();
+    ASSERT_TRUE(game().waitUntil([] { return assets().exists(layout); }, 20));
+    game().back();
+    AssetsLoadingScript::instance->unloadAssets(0);
+    playtest::openTargetScreen(game(), 120);
+
+    publish("/main", withAtlasPagesNamed("newer.png"));
+    EXPECT_THAT(pagesInWindow(), testing::ElementsAre("atlases/newer.png"));
 }
 
 TEST_F(ContentLoaderTest, AConnectionLostMidwaySaysSoAndStartsOver) {

@@ -7,8 +7,8 @@
 #include "playtest/map_route.hpp"
 #include "playtest/shipped_bundles.hpp"
 #include "playtest/shopper.hpp"
-#include "support/app_test.hpp"
 #include "support/files.hpp"
+#include "support/menu_test.hpp"
 #include "upgrades/card_details.hpp"
 #include "upgrades/upgrade_items.hpp"
 #include "upgrades/upgrade_items_manager.hpp"
@@ -27,15 +27,12 @@ constexpr const char* fries = "Chinies_Rice_Salad_Upgrade";
 constexpr const char* patty = "Chinies_Rice_Upgrade";
 constexpr const char* plates = "PlateRiceScene2Upgrade";
 
-class UpgradeScreenTest : public AppTest {
+class UpgradeScreenTest : public MenuTest {
 protected:
     /// The target screen of `level`, for a player who has come that far.
     void selectLevel(int level, int balance) {
-        playtest::Driver::Saved saved{{"UNLOCK_CHINIES_RICE_STOVE_0", 1},
-                                      {"UNLOCK_PLATE_RICE_SCENE_2_0", 1}};
-        for (int reached = 1; reached <= level; ++reached)
-            saved.emplace_back(levelReachedKey(reached), 1);
-        playtest::goToMap(launch(saved));
+        playtest::goToMap(launch(reached(
+            level, {{"UNLOCK_CHINIES_RICE_STOVE_0", 1}, {"UNLOCK_PLATE_RICE_SCENE_2_0", 1}})));
         setCoins(balance);
         playtest::openTargetScreen(game(), level);
     }
@@ -94,13 +91,6 @@ protected:
         return texts;
     }
 
-    std::vector<std::string> eventNames() {
-        std::vector<std::string> names;
-        for (const AnalyticsEvent& event : game().takeEvents())
-            names.push_back(event.name);
-        return names;
-    }
-
     void expectLevelsToSell(const CardKind& kind) {
         const auto valueOf = [](EconomyProperty property) { return property ? property.get() : 0; };
         for (int level = 1; level <= kind.paidLevels; ++level) {
@@ -152,10 +142,6 @@ TEST_F(UpgradeScreenTest, EveryShippedWindowOpensAndIsTranslated) {
     const playtest::ShippedBundles art;
     for (int table = 0; table < std::ssize(restaurantNames); ++table) {
         SCOPED_TRACE(table);
-        if (!assets().exists(ShopLayout::fileOf(table))) {
-            EXPECT_THROW(screen().openWindow(table), AssetError);
-            continue;
-        }
         screen().openWindow(table);
         for (const ShopLayout::Page& page : ShopLayout(table).pages) {
             EXPECT_EQ(translate(page.tab), page.tab);
@@ -179,7 +165,7 @@ TEST_F(UpgradeScreenTest, APurchaseShowsTheNextOfferIsReportedAndOutlastsARestar
     game().takeEvents();
     tap("clickOnOkButton");
     EXPECT_THAT(dialogTexts(), IsSupersetOf({std::string("200"), std::to_string(price + 4)}));
-    EXPECT_THAT(eventNames(), Contains("item_updrade"));
+    EXPECT_THAT(takeEventNames(), Contains("item_updrade"));
     EXPECT_THAT(playtest::shownTexts(), Contains("210"));
     EXPECT_TRUE(isMarked(patty));
 
@@ -199,7 +185,7 @@ TEST_F(UpgradeScreenTest, TooFewCoinsLeadToTheShopAndTheDialogFollowsTheBalance)
     EXPECT_FALSE(isMarked(patty));
     EXPECT_THAT(dialogTexts(), IsSupersetOf({"You still need", "1"}));
     EXPECT_TRUE(isShown("clickOnGetFreeCoins"));
-    EXPECT_THAT(eventNames(), Contains("shop_opened_upgrades"));
+    EXPECT_THAT(takeEventNames(), Contains("shop_opened_upgrades"));
 
     setCoins(160);
     game().step();
@@ -248,7 +234,7 @@ TEST_F(UpgradeScreenTest, CardsThatShareAKeyNeverSellTheSameLevelTwice) {
     buy("JuiceJugUpgrade");
     EXPECT_EQ(TIMER_OF_SODA_MACHINE.get(), sodaTime + 1);
     EXPECT_EQ(priceOn("ConeUpgrade"), 1700);
-    EXPECT_THAT(eventNames(), Not(Contains("Chinies_Rice_Salad_Upgrade_Upgraded")));
+    EXPECT_THAT(takeEventNames(), Not(Contains("Chinies_Rice_Salad_Upgrade_Upgraded")));
     buy("ConeUpgrade");
     EXPECT_TRUE(card("JuiceJugUpgrade").state().isUpgradedComplete);
 }
@@ -265,7 +251,7 @@ TEST_F(UpgradeScreenTest, SomeCardsSelectThemselvesButNeverInAnotherWindow) {
     game().back();
     game().takeEvents();
     screen().upgradeAllITemStatus();
-    EXPECT_THAT(eventNames(), Contains("PlateRiceScene2Upgrade_Upgraded"));
+    EXPECT_THAT(takeEventNames(), Contains("PlateRiceScene2Upgrade_Upgraded"));
     screen().openWindow(0);
     EXPECT_FALSE(isShown("clickOnOkButton"));
 }
