@@ -6,6 +6,7 @@
 #include "platform/local/local_platform.hpp"
 #include "playtest/campaign.hpp"
 #include "playtest/earlier_levels.hpp"
+#include "support/changed_assets.hpp"
 #include "support/files.hpp"
 #include "support/http_server.hpp"
 #include "support/menu_test.hpp"
@@ -28,17 +29,12 @@ class ContentLoaderTest : public MenuTest {
 protected:
     /// On the map at level 121, with the addresses under "/main" and "/backup" of the server.
     void launchWithServer() {
-        const fs::path shipped = buildFolder() / "assets";
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
-            if (entry.path().filename() != "settings.json")
-                fs::create_symlink(entry, assets_.path() / entry.path().filename());
-        auto settings = nlohmann::json::parse(fileContent(shipped / "settings.json"));
-        settings["content"]["versionUrl"] = server_.url("/main/manifest.json");
-        settings["content"]["backupVersionUrl"] = server_.url("/backup/manifest.json");
-        settings["content"]["urls"][0] = server_.url("/main/shawarma_court.zip");
-        settings["content"]["backupUrl"][0] = server_.url("/backup/shawarma_court.zip");
-        writeFile(assets_.path() / "settings.json", settings.dump());
-        assetsFolder_ = assets_.path();
+        nlohmann::json content;
+        content["versionUrl"] = server_.url("/main/manifest.json");
+        content["backupVersionUrl"] = server_.url("/backup/manifest.json");
+        content["urls"][0] = server_.url("/main/shawarma_court.zip");
+        content["backupUrl"][0] = server_.url("/backup/shawarma_court.zip");
+        assetsFolder_ = assetsWithSettings(assets_, {{"content", content}});
         launch();
         skipToTheCourt();
     }

@@ -1,4 +1,3 @@
-#include "app/folders.hpp"
 #include "data/stocks.hpp"
 #include "engine/input.hpp"
 #include "engine/timeline.hpp"
@@ -6,6 +5,7 @@
 #include "platform/local/local_platform.hpp"
 #include "playtest/campaign.hpp"
 #include "playtest/status.hpp"
+#include "support/changed_assets.hpp"
 #include "support/files.hpp"
 #include "support/http_server.hpp"
 #include "support/menu_test.hpp"
@@ -25,14 +25,7 @@ protected:
 
     /// The next launch reads the shipped settings with this laid over them.
     void changeSettings(const nlohmann::json& changes) {
-        namespace fs = std::filesystem;
-        for (const fs::path& entry : fs::directory_iterator(shippedAssetsFolder()))
-            fs::create_symlink(entry, folder_.path() / entry.filename());
-        auto settings = nlohmann::json::parse(fileContent(folder_.path() / "settings.json"));
-        settings.merge_patch(changes);
-        fs::remove(folder_.path() / "settings.json");
-        writeFile(folder_.path() / "settings.json", settings.dump());
-        assetsFolder_ = folder_.path();
+        assetsFolder_ = assetsWithSettings(folder_, changes);
     }
 
     /// Stands in a level whose result is `coins` earned and its goal reached, or not.
