@@ -2,7 +2,7 @@
 
 #include "platform/platform.hpp"
 #include "services/firebase_manager.hpp"
-#include "services/tallyvane.hpp"
+#include "services/shorthands.hpp"
 
 #include <fmt/core.h>
 
@@ -21,24 +21,19 @@ std::string detailOf(const AdChannel& channel, const AdEvent& event) {
 }
 
 void report(const AdChannel& channel, const AdEvent& event) {
-    Tallyvane& ads = Tallyvane::Instance();
     if (event.kind == Paid && channel.supplier == AdSupplier::Mediation)
         FirebaseManager::Instance().logRevenue(event.revenue);
     for (const AdReport& row : channel.reports) {
         if (row.kind == event.kind && !row.line.empty())
-            ads.log(std::string(row.line) + detailOf(channel, event));
+            ads().log(std::string(row.line) + detailOf(channel, event));
         if (row.kind == event.kind && !row.analyticsEvent.empty())
-            ads.logSimpleEvent(row.analyticsEvent);
+            ads().logSimpleEvent(row.analyticsEvent);
     }
-    if (event.kind == Paid && ads.isDay0)
-        ads.logSimpleEvent(channel.dayZeroEvent);
+    if (event.kind == Paid && ads().isDay0)
+        ads().logSimpleEvent(channel.dayZeroEvent);
 }
 
 } // namespace
-
-Tallyvane& AdController::ads() {
-    return Tallyvane::Instance();
-}
 
 void AdController::log(std::string_view msg) {
     ads().log(msg);

@@ -8,8 +8,6 @@
 
 namespace ladle {
 
-class Tallyvane;
-
 enum class AdSupplier : std::uint8_t { Network, Mediation };
 
 /// What is logged and counted when a source reports something. Either text may be empty.
@@ -32,7 +30,6 @@ struct AdChannel {
 /// What the controllers of the formats share: they hear the sources and report what they hear.
 class AdController : public Component {
 protected:
-    static Tallyvane& ads();
     static void log(std::string_view msg);
     static AdSource& sourceOf(AdSupplier supplier);
     static const std::string& unitOf(AdSupplier supplier, AdFormat format);

@@ -1,6 +1,6 @@
 #include "services/banners.hpp"
 
-#include "services/tallyvane.hpp"
+#include "services/shorthands.hpp"
 
 #include <fmt/core.h>
 
@@ -51,7 +51,7 @@ bool isBig(const AdChannel& channel) {
 }
 
 Tallyvane::BannerState& stateOf(const AdChannel& channel) {
-    return isBig(channel) ? Tallyvane::Instance().bigBanner : Tallyvane::Instance().banner;
+    return isBig(channel) ? ads().bigBanner : ads().banner;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/store.hpp"
 #include "platform/platform.hpp"
-#include "services/tallyvane.hpp"
+#include "services/shorthands.hpp"
 
 namespace ladle {
 namespace {
@@ -38,11 +38,11 @@ void ConsentScript::answer() {
 }
 
 void ConsentScript::openPrivacyPolicy() const {
-    openLink(Tallyvane::Instance().links.PrivacyPolicyLink);
+    openLink(ads().links.PrivacyPolicyLink);
 }
 
 void ConsentScript::openTermPolicy() const {
-    openLink(Tallyvane::Instance().links.TermConditionsLink);
+    openLink(ads().links.TermConditionsLink);
 }
 
 } // namespace ladle

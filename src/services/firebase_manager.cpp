@@ -5,21 +5,13 @@
 #include "platform/platform.hpp"
 #include "services/once.hpp"
 #include "services/remote_switches.hpp"
-#include "services/tallyvane.hpp"
+#include "services/shorthands.hpp"
 
 namespace ladle {
 namespace {
 
 constexpr std::string_view sessionKey = "SDKsessionNumber";
 constexpr int cacheSeconds = 12 * 60 * 60;
-
-Tallyvane& ads() {
-    return Tallyvane::Instance();
-}
-
-RemoteConfig& remote() {
-    return *Platform::instance->remoteConfig;
-}
 
 void useTestUnits() {
     using enum AdFormat;

@@ -1,6 +1,6 @@
 #include "services/interstitials.hpp"
 
-#include "services/tallyvane.hpp"
+#include "services/shorthands.hpp"
 
 namespace ladle {
 namespace {
@@ -59,8 +59,7 @@ bool InterestitialsManager::ShowInterestitial(std::function<void()> Interestitia
 }
 
 void InterestitialsManager::afterClose() {
-    if (const auto callback = std::exchange(InterAdClosedCallBack_, {}))
-        callback();
+    callIfSet(std::exchange(InterAdClosedCallBack_, {}));
 }
 
 } // namespace ladle

@@ -3,20 +3,20 @@
 #include "engine/dialog.hpp"
 #include "engine/engine.hpp"
 #include "platform/platform.hpp"
-#include "services/tallyvane.hpp"
+#include "services/shorthands.hpp"
 
 namespace ladle {
 
 void NoInternetDialog::quite() {
-    Tallyvane::Instance().logSimpleEvent("AppQuitNoInternet");
+    ads().logSimpleEvent("AppQuitNoInternet");
     engine().requestQuit();
 }
 
 void NoInternetDialog::retry() {
     if (Platform::instance->reachability->isReachable())
         return node().get<Dialog>()->dismiss();
-    Tallyvane::Instance().logSimpleEvent("RetryInternetCheck");
-    Tallyvane::Instance().log("There is No Network Connection.");
+    ads().logSimpleEvent("RetryInternetCheck");
+    ads().log("There is No Network Connection.");
 }
 
 } // namespace ladle

@@ -8,7 +8,7 @@
 #include "services/interstitials.hpp"
 #include "services/once.hpp"
 #include "services/rewarded_videos.hpp"
-#include "services/tallyvane.hpp"
+#include "services/shorthands.hpp"
 
 #include <fmt/core.h>
 
@@ -17,6 +17,7 @@ namespace {
 
 using enum AdEvent::Kind;
 
+constexpr double secondsPerHour = 60 * 60;
 constexpr double freshHours = 4;
 constexpr double leastSecondsAfterAnAd = 30;
 constexpr float showDelaySeconds = 0.2f;
@@ -47,25 +48,25 @@ constexpr AdChannel mediation{AdSupplier::Mediation, AdFormat::AppOpen, "D0_Open
                               mediationReports};
 
 void loadFirstAds(bool fromNetwork) {
-    if (Tallyvane::Instance().areIntertitialsAdmob == fromNetwork)
+    if (ads().areIntertitialsAdmob == fromNetwork)
         InterestitialsManager::Instance().loadInterestitials();
-    if (Tallyvane::Instance().areRewardedAdmob == fromNetwork)
+    if (ads().areRewardedAdmob == fromNetwork)
         RVManager::Instance().loadRewardedVideoAds();
 }
 
-void takeBannersDown(Tallyvane& ads) {
-    if (ads.banner.beingShown) {
-        ads.hideBanner();
-        ads.banner.awayForOpenAd = true;
+void takeBannersDown() {
+    if (ads().banner.beingShown) {
+        ads().hideBanner();
+        ads().banner.awayForOpenAd = true;
     }
-    if (ads.bigBanner.beingShown) {
-        ads.hideBigBanner();
-        ads.bigBanner.awayForOpenAd = true;
+    if (ads().bigBanner.beingShown) {
+        ads().hideBigBanner();
+        ads().bigBanner.awayForOpenAd = true;
     }
 }
 
 void showBackdrop(bool shown) {
-    if (Node* backdrop = Tallyvane::Instance().OpenAdBG.get())
+    if (Node* backdrop = ads().OpenAdBG.get())
         backdrop->setActive(shown);
 }
 
@@ -144,7 +145,7 @@ bool OpenAds::isReady() const {
 }
 
 bool OpenAds::IsOpenAdAvailable() const {
-    const double hours = double(wallClock().unixMilliseconds() - loadTime_) / (3600 * 1000);
+    const double hours = secondsSince(loadTime_) / secondsPerHour;
     log(fmt::format("IsOpenAdAvailable Values: {}", hours));
     log(isReady() ? "OpenAd is not Null." : "OpenAd is Null.");
     return isReady() && hours < freshHours;
@@ -175,7 +176,7 @@ void OpenAds::handle(const AdChannel&, AdEvent::Kind kind) {
     switch (kind) {
     case Loaded: return onLoaded();
     case LoadFailed: return onLoadFailed();
-    case Shown: isShowingOpenAd_ = true; return takeBannersDown(ads());
+    case Shown: isShowingOpenAd_ = true; return takeBannersDown();
     case ShowFailed: return giveScreenBack();
     case Closed: return onClosed();
     default: return;

@@ -5,6 +5,7 @@
 #include "engine/store.hpp"
 #include "platform/platform.hpp"
 #include "services/once.hpp"
+#include "services/shorthands.hpp"
 
 #include <ctime>
 #include <limits>
@@ -30,16 +31,8 @@ constexpr Delay delays[] = {
     {"AdDelaySelectionScene", std::nullopt, "SelectionSceneAds "},
 };
 
-RemoteConfig& remote() {
-    return *Platform::instance->remoteConfig;
-}
-
 void logLine(std::string_view msg) {
     log::debug("RemoteConfig::{}", msg);
-}
-
-double secondsSince(std::int64_t unixMilliseconds) {
-    return double(wallClock().unixMilliseconds() - unixMilliseconds) / 1000;
 }
 
 /// In Unix milliseconds, from a local date with or without a time of day.

@@ -2,16 +2,12 @@
 
 #include "platform/platform.hpp"
 #include "services/once.hpp"
-#include "services/tallyvane.hpp"
+#include "services/shorthands.hpp"
 
 namespace ladle {
 namespace {
 
 constexpr int leastGoodRating = 4;
-
-Tallyvane& ads() {
-    return Tallyvane::Instance();
-}
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "services/rewarded_videos.hpp"
 
-#include "services/tallyvane.hpp"
+#include "services/shorthands.hpp"
 
 namespace ladle {
 namespace {
@@ -48,7 +48,7 @@ void RVManager::showRewardedVideoAds(std::function<void()> rewardedAdCompleted,
         return log("SDK is not Initialized. Make sure you have called init function.");
     ads().logSimpleEvent("SDK_RewardedVideoShowRequested");
     if (!isReadyElseLoad())
-        return rewardedFailedCallback ? rewardedFailedCallback() : void();
+        return callIfSet(rewardedFailedCallback);
     rewardedVideoAdCallbackAction_ = std::move(rewardedAdCompleted);
     // A reward that was reported after the last video had closed is not this one's.
     rewardedVideoAdisCompleted_ = false;

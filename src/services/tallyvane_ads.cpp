@@ -8,6 +8,7 @@
 #include "services/interstitials.hpp"
 #include "services/open_ads.hpp"
 #include "services/rewarded_videos.hpp"
+#include "services/shorthands.hpp"
 #include "services/tallyvane.hpp"
 
 namespace ladle {
@@ -47,7 +48,7 @@ void Tallyvane::showRewardedVideoAds(Action rewardedAdCompleted, std::string_vie
     if (!requireInitialized())
         return;
     if (!mayRequestAds_)
-        return rewardedFailedCallback ? rewardedFailedCallback() : void();
+        return callIfSet(rewardedFailedCallback);
     if (!isInternetAvailable())
         return;
     logSimpleEvent("RVAdShowRequested");
@@ -110,7 +111,7 @@ void Tallyvane::hideBigBanner() {
 }
 
 double Tallyvane::secondsSinceLastAd() const {
-    return double(wallClock().unixMilliseconds() - lastAdShownTime_) / 1000;
+    return secondsSince(lastAdShownTime_);
 }
 
 void Tallyvane::setLastAdShown(double secondsAgo) {

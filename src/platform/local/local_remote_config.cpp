@@ -55,7 +55,7 @@ LocalRemoteConfig::LocalRemoteConfig(std::string address, const Reachability& ne
                                      double secondsAllowed)
     : address_(address.empty() ? shippedFile : address), network_(network),
       secondsAllowed_(secondsAllowed), shipped_(valuesOf(Json::load(shippedFile))) {
-    if (isOnWeb() && store().getString(addressKey) == address_)
+    if (Download::usesNetwork(address_) && store().getString(addressKey) == address_)
         recallAnswer();
 }
 
@@ -82,7 +82,7 @@ void LocalRemoteConfig::fetch(int cacheSeconds, std::function<void(FetchResult)>
     waiting_.push_back(std::move(done));
     if (waiting_.size() > 1)
         return;
-    if (isOnWeb() && !network_.isReachable())
+    if (Download::usesNetwork(address_) && !network_.isReachable())
         return soon([this] { endFetch("there is no network"); });
     download_ =
         std::make_unique<Download>(Download::Request{address_, secondsAllowed_, longestAnswer});
@@ -96,13 +96,17 @@ void LocalRemoteConfig::awaitAnswer() {
     const std::string error =
         download->succeeded() ? acceptAnswer(download->bytes()) : download->error();
     if (error.empty())
-        fetchedAt_ = wallClock().unixMilliseconds();
-    if (error.empty() && isOnWeb()) {
-        store().setString(addressKey, address_);
-        store().setString(answerKey, download->bytes());
-        store().setString(momentKey, std::to_string(*fetchedAt_));
-    }
+        keepAnswer(download->bytes());
     endFetch(error);
+}
+
+void LocalRemoteConfig::keepAnswer(const std::string& text) {
+    fetchedAt_ = wallClock().unixMilliseconds();
+    if (!Download::usesNetwork(address_))
+        return;
+    store().setString(addressKey, address_);
+    store().setString(answerKey, text);
+    store().setString(momentKey, std::to_string(*fetchedAt_));
 }
 
 std::string LocalRemoteConfig::acceptAnswer(const std::string& text) try {

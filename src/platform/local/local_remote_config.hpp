@@ -35,8 +35,8 @@ public:
     std::string getString(std::string_view key) override;
 
 private:
-    bool isOnWeb() const { return address_.starts_with("http"); }
     void recallAnswer();
+    void keepAnswer(const std::string& text);
     void awaitAnswer();
     /// Gives what is wrong with the answer, or "".
     std::string acceptAnswer(const std::string& text);
