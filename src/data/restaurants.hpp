@@ -12,4 +12,9 @@ inline constexpr std::array<std::string_view, 10> restaurantNames{
     "dosa_corner", "skewer_grill", "sweet_bazaar", "shawarma_court", "piazza",
 };
 
+/// Throws `std::out_of_range` when there is no such table.
+constexpr std::string_view restaurantOf(int table) {
+    return restaurantNames.at(static_cast<std::size_t>(table));
+}
+
 } // namespace ladle

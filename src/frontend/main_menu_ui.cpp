@@ -185,7 +185,8 @@ void MainMenuUI::clickOnLinkButtons(const std::string& link) {
 }
 
 void MainMenuUI::ClickOnRewardedAdForGems() {
-    Tallyvane::Instance().showRewardedVideoAds([this] { RewardedVideoComplete(); });
+    Tallyvane::Instance().showRewardedVideoAds(
+        whileAlive(*this, [this] { RewardedVideoComplete(); }));
 }
 
 void MainMenuUI::clickOnGetFreeCoins() {

@@ -72,7 +72,7 @@ public:
     void clickOnMoreApp();
     void clickOnLinkButtons(const std::string& link);
 
-    // The video for gems, once a visit to the menu. The second operation is also counted.
+    // The video for gems, once a visit to the menu. `clickOnGetFreeCoins` also tells analytics.
 
     void ClickOnRewardedAdForGems();
     void clickOnGetFreeCoins();

@@ -10,10 +10,6 @@
 namespace ladle {
 namespace {
 
-std::string_view restaurantOf(int table) {
-    return restaurantNames.at(static_cast<std::size_t>(table));
-}
-
 std::vector<Json> upTo(std::size_t most, const Json& list) {
     if (list.size() == 0 || list.size() > most)
         list.fail(fmt::format("1 to {} entries", most));

@@ -18,7 +18,7 @@ Restaurant::Family readFamily(const Json& entry, const Restaurant& restaurant) {
 }
 
 int unlockNumberOf(const std::string& station, const Json& place, int table, const Assets& game) {
-    const std::string name(restaurantNames[static_cast<std::size_t>(table)]);
+    const std::string name(restaurantOf(table));
     const auto unlockable = Json::load(game, "tables/" + name + ".json")["unlockable"].items();
     for (std::size_t number = 0; number < unlockable.size(); ++number)
         if (!unlockable[number].isNull() && unlockable[number].asString() == station)

@@ -32,7 +32,7 @@ AssetsLoadingScript::AssetsLoadingScript(ContentSettings settings)
 
 std::optional<std::size_t> AssetsLoadingScript::bundleOf(int table) const {
     for (std::size_t number = 0; number < settings_.bundles.size(); ++number)
-        if (settings_.bundles[number].assetBundleName == restaurantNames.at(std::size_t(table)))
+        if (settings_.bundles[number].assetBundleName == restaurantOf(table))
             return number;
     return std::nullopt;
 }
@@ -80,7 +80,8 @@ Sequence AssetsLoadingScript::LoadDLC() {
     if (!isConnected(versionUrl()))
         co_return goOnOffline();
     const Download manifest({.address = versionUrl()});
-    co_await watch(manifest, versionUrl(), nullptr);
+    while (keepsWaitingFor(manifest, versionUrl()))
+        co_await nextStep();
     if (!manifest.isDone())
         co_return goOnOffline();
     const std::optional<BundleHash> hash = hashIn(manifest);
@@ -95,7 +96,10 @@ Sequence AssetsLoadingScript::loadBundle(BundleHash hash) {
         if (!isConnected(dlcUrl()))
             co_return goOnOffline();
         const Download download(bundleRequest(dlcUrl()));
-        co_await watch(download, dlcUrl(), progressSlider);
+        while (keepsWaitingFor(download, dlcUrl())) {
+            showProgress(download.progress());
+            co_await nextStep();
+        }
         if (!download.isDone())
             co_return retryLater("No Internet");
         if (!acceptDownloaded(download, hash))
@@ -105,17 +109,16 @@ Sequence AssetsLoadingScript::loadBundle(BundleHash hash) {
     finish();
 }
 
-Sequence AssetsLoadingScript::watch(const Download& download, std::string address,
-                                    Handle<Image> bar) {
-    while (!download.isDone() && isConnected(address)) {
-        isDownloading_ = true;
-        if (bar && download.progress() > 0) {
-            bar->fillAmount = download.progress();
-            hideNotice();
-        }
-        co_await nextStep();
-    }
-    isDownloading_ = false;
+bool AssetsLoadingScript::keepsWaitingFor(const Download& download, const std::string& address) {
+    isDownloading_ = !download.isDone() && isConnected(address);
+    return isDownloading_;
+}
+
+void AssetsLoadingScript::showProgress(float share) {
+    if (share <= 0)
+        return;
+    progressSlider->fillAmount = share;
+    hideNotice();
 }
 
 std::optional<BundleHash> AssetsLoadingScript::hashIn(const Download& manifest) try {

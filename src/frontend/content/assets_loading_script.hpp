@@ -55,8 +55,6 @@ protected:
 private:
     Sequence LoadDLC();
     Sequence loadBundle(BundleHash hash);
-    /// Until the download is done, or its connection lost. It must be awaited at once.
-    Sequence watch(const Download& download, std::string address, Handle<Image> bar);
     Sequence DisableInternetPanel();
     Sequence waitforchange();
     Sequence Start_Disclaimer();
@@ -65,6 +63,9 @@ private:
     [[nodiscard]] const std::string& versionUrl() const;
     [[nodiscard]] const std::string& dlcUrl() const;
     [[nodiscard]] std::string hashKey() const;
+    /// False once the download is done, or the connection to its address lost.
+    bool keepsWaitingFor(const Download& download, const std::string& address);
+    void showProgress(float share);
     [[nodiscard]] std::optional<BundleHash> hashIn(const Download& manifest);
 
     /// Holds a bundle that has the expected scene, and unloads any other.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-/// What the three ways to downloaded content share.
+/// What the content loader, `DLCButton` and `DLCScreen` share.
 namespace ladle {
 
 /// An address on this machine's disk is connected whatever the network reports.
