@@ -17,10 +17,8 @@ void addPanel(Node& screen, AssetsLoadingScript& loader) {
     loader.ShowText =
         kit::label(panel, "", {0, 56}, {520, 116}, kit::ink(30)).node().add<LocalizedTextAssets>();
     loader.progressSlider = kit::progressBar(panel, {0, -34}, {500, 40});
-    loader.downloadingText =
-        kit::text(panel, "", {0, -84}, {400, 40}, kit::ink(26, kit::palette::softInk))
-            .node()
-            .get<LocalizedText>();
+    loader.downloadingText = kit::wordsOf(
+        kit::text(panel, "", {0, -84}, {400, 40}, kit::ink(26, kit::palette::softInk)));
     loader.linkInfo = kit::label(screen, "", {-600, -336}, {50, 28}, kit::outlined(18));
 }
 
@@ -47,8 +45,8 @@ void buildContentLoader(Node& kept) {
     motions::bob(kit::icon(screen, "menu/pizza-boy", cardPlace, 300).node(), 4, 0.7f);
     addPanel(screen, loader);
     loader.internetConnectDialogue = addNotice(screen);
-    kit::pictureButton(screen, "clickOnCancelDownload", "kit/button-close", {584, 306},
-                       [&loader] { loader.clickOnCancelDownload(); });
+    kit::closeButton(screen, "clickOnCancelDownload", {584, 306},
+                     [&loader] { loader.clickOnCancelDownload(); });
 }
 
 } // namespace ladle

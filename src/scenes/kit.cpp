@@ -1,8 +1,8 @@
 #include "scenes/kit.hpp"
 
 #include "data/localized_text.hpp"
-#include "engine/animator.hpp"
 #include "frontend/effects/turning.hpp"
+#include "scenes/motions.hpp"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,6 @@ constexpr float ribbonHeight = 80;
 constexpr float ribbonEnds = 120;
 /// Kept free to the left and the right of a button's content.
 constexpr float buttonPadding = 14;
-constexpr float scrollBarThickness = 16;
 
 std::string toned(std::string_view stem, Tone tone) {
     constexpr std::array names{"green", "blue", "red", "gold", "grey", "cream"};
@@ -25,14 +24,6 @@ std::string toned(std::string_view stem, Tone tone) {
 Node& named(Image& image, std::string_view name) {
     image.node().name = name;
     return image.node();
-}
-
-Node& turning(Node& node, float secondsPerTurn) {
-    const Clip turn{.name = "Turn",
-                    .seconds = secondsPerTurn,
-                    .pose = [](Node& posed, float phase) { posed.rotation = -360 * phase; }};
-    node.add<Animator>(std::vector{turn}, TimeBase::Real).play();
-    return node;
 }
 
 Node& burst(Node& parent, std::string_view name, Vec2 at, ParticleStyle style) {
@@ -92,7 +83,9 @@ Node& sunburst(Node& parent, Vec2 at, float diameter) {
 }
 
 Node& spinner(Node& parent, Vec2 at) {
-    return turning(picture(parent, "kit/spinner", at).node(), 1.1f);
+    Node& node = picture(parent, "kit/spinner", at).node();
+    motions::spin(node, 1.1f);
+    return node;
 }
 
 Node& sparkles(Node& parent, Vec2 at) {
@@ -132,6 +125,10 @@ Label& text(Node& parent, std::string_view english, Vec2 at, Vec2 box, Pen pen) 
     Label& added = label(parent, english, at, box, pen);
     added.node().add<LocalizedText>();
     return added;
+}
+
+LocalizedText& wordsOf(const Label& text) {
+    return *text.node().get<LocalizedText>();
 }
 
 Label& title(Node& parent, std::string_view english, Vec2 at, float width) {
@@ -204,17 +201,22 @@ Node& pictureButton(Node& parent, std::string_view operation, std::string_view s
     return key;
 }
 
+Node& helpButton(Node& parent, std::string_view operation, Vec2 at, Vec2 size, Action action) {
+    Node& key = button(parent, operation, at, size, std::move(action), Tone::Blue);
+    label(key, "?", {0, faceLift}, {}, outlined(34));
+    return key;
+}
+
+Node& closeButton(Node& parent, std::string_view operation, Vec2 at, Action action) {
+    return pictureButton(parent, operation, "kit/button-close", at, std::move(action));
+}
+
 Node& closeButton(Node& panel, std::string_view operation, Action action) {
-    return pictureButton(panel, operation, "kit/button-close", panel.size / 2 - uniform(20),
-                         std::move(action));
+    return closeButton(panel, operation, panel.size / 2 - uniform(20), std::move(action));
 }
 
 Label& captionOf(const Node& button) {
     return *button.getAll<Label>().at(0);
-}
-
-void setTone(Node& button, Tone tone) {
-    button.get<Image>()->sprite = sprite(toned("kit/button-", tone));
 }
 
 Label& counter(Node& parent, std::string_view name, std::string_view sprite, Vec2 at, float width) {
@@ -239,25 +241,6 @@ ScrollView& scrollView(Node& parent, std::string_view name, Vec2 at, Vec2 size,
     return node.add<ScrollView>(axis, contentLength);
 }
 
-Node& scrollBar(ScrollView& view) {
-    const Node& window = view.node();
-    const bool isHorizontal = view.axis() == ScrollView::Axis::Horizontal;
-    const auto oriented = [&](float along, float across) {
-        return isHorizontal ? Vec2{along, across} : Vec2{across, along};
-    };
-    const float length = isHorizontal ? window.size.x : window.size.y;
-    const Vec2 offset = isHorizontal ? Vec2{0, -window.size.y / 2 - scrollBarThickness}
-                                     : Vec2{window.size.x / 2 + scrollBarThickness, 0};
-    Node& track = picture(*window.parent(), "kit/scroll-track", window.position + offset,
-                          oriented(length, scrollBarThickness))
-                      .node();
-    track.tapArea = Rect{{}, oriented(length, 2 * scrollBarThickness)};
-    const float knobLength = std::max(leastTapSize, length * length / (length + view.range()));
-    Image& knob = picture(track, "kit/scroll-handle", {}, oriented(knobLength, scrollBarThickness));
-    track.add<ScrollBar>(view, knob.node());
-    return track;
-}
-
 Dialog& dialog(Node& parent, std::string_view name, std::string_view englishTitle, Vec2 size,
                Dialog::Pop pop) {
     Node& holder = shade(parent, name);
@@ -266,6 +249,12 @@ Dialog& dialog(Node& parent, std::string_view name, std::string_view englishTitl
     if (!englishTitle.empty())
         title(body, englishTitle, {0, size.y / 2 - 12}, std::clamp(size.x - 120, 280.f, 560.f));
     return holder.add<Dialog>(body, pop);
+}
+
+Node& atCanvasScale(Node& node, Dialog::Pop pop) {
+    node.position = node.position / pop.rest;
+    node.setScale(1 / pop.rest);
+    return node;
 }
 
 } // namespace ladle::kit

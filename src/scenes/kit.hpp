@@ -9,6 +9,10 @@
 #include <functional>
 #include <string_view>
 
+namespace ladle {
+class LocalizedText;
+}
+
 /// The pieces that every screen is made of. Each builder adds a child to `parent`, centred at `at`
 /// in the parent's space, and the parent owns it. Sprites are named in full, as "kit/coin".
 ///
@@ -41,6 +45,11 @@ enum class Tone : std::uint8_t { Green, Blue, Red, Gold, Grey, Cream };
 constexpr float leastTapSize = 56;
 
 using Action = std::function<void()>;
+
+/// The offset of the `index`-th of `count` things that stand `step` apart in a centred row.
+constexpr float inRow(std::size_t index, std::size_t count, float step) {
+    return (float(index) - float(count - 1) / 2) * step;
+}
 
 // Pictures
 
@@ -86,6 +95,8 @@ constexpr Pen outlined(float size = 28, Color color = palette::white) {
 Label& label(Node& parent, std::string_view words, Vec2 at, Vec2 box, Pen pen = ink());
 /// A label with a `LocalizedText`, which keeps it in the player's language.
 Label& text(Node& parent, std::string_view english, Vec2 at, Vec2 box, Pen pen = ink());
+/// What rewrites a label that `text` or `title` made.
+LocalizedText& wordsOf(const Label& text);
 /// A translated heading on a red ribbon, 80 high. The ribbon is the label's parent.
 Label& title(Node& parent, std::string_view english, Vec2 at, float width = 460);
 
@@ -122,13 +133,15 @@ Node& pricedButton(Node& parent, std::string_view operation, std::string_view cu
 /// Any sprite as a button, at its native size.
 Node& pictureButton(Node& parent, std::string_view operation, std::string_view sprite, Vec2 at,
                     Action action);
-/// The round red cross, on the top right corner of `panel`.
+/// A small button with a question mark.
+Node& helpButton(Node& parent, std::string_view operation, Vec2 at, Vec2 size, Action action);
+/// The round red cross.
+Node& closeButton(Node& parent, std::string_view operation, Vec2 at, Action action);
+/// The same on the top right corner of `panel`.
 Node& closeButton(Node& panel, std::string_view operation, Action action);
 
 /// The first label on a button.
 Label& captionOf(const Node& button);
-/// Repaints a plump button.
-void setTone(Node& button, Tone tone);
 
 // Gauges
 
@@ -144,12 +157,14 @@ Image& progressBar(Node& parent, Vec2 at, Vec2 size, Tone tone = Tone::Green);
 /// Things go under the view's `content()`.
 ScrollView& scrollView(Node& parent, std::string_view name, Vec2 at, Vec2 size,
                        ScrollView::Axis axis, float contentLength);
-/// A bar beside the view: below a horizontal one, to the right of a vertical one.
-Node& scrollBar(ScrollView& view);
 
 /// A closed dialog: a shade named `name` that blocks taps, holding a panel of `size` with a title
 /// on its top edge (none for ""), which reaches 45 into it. Things go on the dialog's `panel()`.
 Dialog& dialog(Node& parent, std::string_view name, std::string_view englishTitle, Vec2 size,
                Dialog::Pop pop = {});
+
+/// Undoes the resting scale of the dialog that `node` stands on, so that its place and all on it
+/// are measured in canvas pixels.
+Node& atCanvasScale(Node& node, Dialog::Pop pop);
 
 } // namespace ladle::kit

@@ -14,11 +14,19 @@ void swing(Node& node, float seconds, Pose pose) {
     const auto atPhase = [pose](Node& moved, float phase) {
         pose(moved, std::sin(phase * 2 * std::numbers::pi_v<float>));
     };
-    std::vector<Clip> clips{{.name = "idle", .seconds = seconds, .pose = atPhase}};
-    node.add<Animator>(std::move(clips), TimeBase::Real).play();
+    add(node, {.name = "idle", .seconds = seconds, .pose = atPhase}).play();
 }
 
 } // namespace
+
+Animator& add(Node& node, Clip clip) {
+    return node.add<Animator>(std::vector{std::move(clip)}, TimeBase::Real);
+}
+
+void spin(Node& node, float seconds) {
+    const auto turn = [](Node& turned, float phase) { turned.rotation = -360 * phase; };
+    add(node, {.name = "spin", .seconds = seconds, .pose = turn}).play();
+}
 
 void bob(Node& node, float height, float seconds) {
     swing(node, seconds, [rest = node.position.y, height](Node& moved, float share) {

@@ -2,10 +2,20 @@
 
 namespace ladle {
 
+class Animator;
 class Node;
+struct Clip;
 
-/// Endless idle motions, in real time. Each swings about the pose that the node has now.
+/// Motions in real time, which go on while the game is paused.
 namespace motions {
+
+/// An animator of that one clip, not yet playing.
+Animator& add(Node& node, Clip clip);
+
+/// Clockwise without end, once round in `seconds`.
+void spin(Node& node, float seconds);
+
+// These swing without end about the pose that the node has now.
 
 /// Up and down by `height`, once in `seconds`.
 void bob(Node& node, float height, float seconds);

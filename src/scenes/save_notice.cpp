@@ -1,6 +1,7 @@
 #include "scenes/save_notice.hpp"
 
 #include "engine/stage.hpp"
+#include "engine/tween.hpp"
 #include "scenes/kit.hpp"
 
 namespace ladle {
@@ -8,16 +9,6 @@ namespace {
 
 constexpr float secondsShown = 10;
 constexpr Vec2 cardSize{780, 92};
-
-/// A sequence and not a tween, as a new scene may kill every tween.
-class Fleeting : public Component {
-    void onEnable() override { start(leave()); }
-
-    Sequence leave() {
-        co_await waitRealTime(secondsShown);
-        node().destroy();
-    }
-};
 
 } // namespace
 
@@ -32,7 +23,7 @@ void showSaveNotice(Store::Notice notice) {
               damaged ? "Your save was damaged. It has been set aside, and a new game begins."
                       : "Your progress cannot be saved right now. The game will keep trying.",
               {38, 2}, {660, 70}, kit::ink(24));
-    card.add<Fleeting>();
+    tween(card).inRealTime().delay(secondsShown).then([&card] { card.destroy(); });
 }
 
 } // namespace ladle

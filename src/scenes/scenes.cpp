@@ -3,7 +3,7 @@
 #include "engine/stage.hpp"
 #include "frontend/scene_loading.hpp"
 #include "scenes/level/gameplay_scene.hpp"
-#include "scenes/main_menu_scene.hpp"
+#include "scenes/menu/main_menu_scene.hpp"
 #include "scenes/splash_scene.hpp"
 #include "services/tallyvane.hpp"
 

@@ -37,12 +37,10 @@ constexpr std::array<Tab, Shop::PageCount> tabs{{{"kit/coin", "Coins", -318},
 Node& addTab(Node& panel, const Tab& tab, const kit::Action& select) {
     constexpr std::string_view operation = "clickOnEnableMode";
     const Vec2 at{tab.x, tabsY};
-    if (!tab.title.empty())
-        return kit::iconTextButton(panel, operation, tab.icon, tab.title, at, select,
-                                   kit::Tone::Cream, {264, 68});
-    Node& small = kit::button(panel, operation, at, {76, 68}, select);
-    kit::label(small, "?", {0, kit::faceLift}, {}, kit::outlined(34));
-    return small;
+    if (tab.title.empty())
+        return kit::helpButton(panel, operation, at, {76, 68}, select);
+    return kit::iconTextButton(panel, operation, tab.icon, tab.title, at, select, kit::Tone::Cream,
+                               {264, 68});
 }
 
 void addTabsAndPages(Node& panel, Shop& shop) {
@@ -101,7 +99,7 @@ void fillAboutPage(Node& page) {
 
 void addBoostCard(Node& page, Shop& shop, const BoostKind& kind) {
     const std::size_t number = shop.items.size();
-    const float x = (float(number) - float(boostKinds.size() - 1) / 2) * cardStep;
+    const float x = kit::inRow(number, boostKinds.size(), cardStep);
     const int price = loadBoostPrice(kind.name);
     Node& card = kit::card(page, {x, -2}, cardSize);
     kit::text(card, kind.title, {0, 130}, {186, 36}, kit::ink(23));

@@ -32,9 +32,7 @@ void buildDialogueBar(Node& parent, Tutorial& tutorial) {
     bubble.child(0).rotation = -90;
     kit::picture(bar, "kit/tutor", {-290, 0});
     tutorial.textOfCharecter =
-        kit::text(bubble, GameConstants::tapHere, {}, {400, 56}, kit::ink(30))
-            .node()
-            .get<LocalizedText>();
+        kit::wordsOf(kit::text(bubble, GameConstants::tapHere, {}, {400, 56}, kit::ink(30)));
     tutorial.dialogueBar = bar;
 }
 

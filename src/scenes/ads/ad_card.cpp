@@ -21,7 +21,7 @@ public:
 
     void addCloseButtons(std::string_view caption) {
         const auto close = [this] { closeAd(); };
-        kit::pictureButton(node(), "closeAd", "kit/button-close", {580, 304}, close);
+        kit::closeButton(node(), "closeAd", {580, 304}, close);
         button_ = kit::textButton(node(), "closeAd", caption, buttonPlace, close, kit::Tone::Green,
                                   buttonSize);
     }

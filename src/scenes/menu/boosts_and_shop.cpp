@@ -17,8 +17,8 @@ constexpr float buttonsY = -82;
 constexpr Vec2 markPlace{42, -6};
 
 void addBoostButton(Node& panel, BoostsManager& manager, const BoostKind& kind) {
-    const float place = float(manager.buttons.size()) - float(boostKinds.size() - 1) / 2;
-    Node& card = kit::card(panel, {place * buttonStep, buttonsY}, buttonSize);
+    const float x = kit::inRow(manager.buttons.size(), boostKinds.size(), buttonStep);
+    Node& card = kit::card(panel, {x, buttonsY}, buttonSize);
     card.name = kind.name;
     auto& boost = card.add<Boosts>(kind);
     card.add<Button>([&boost] { boost.clickOnBoost(); });

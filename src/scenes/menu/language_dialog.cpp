@@ -20,6 +20,16 @@ Vec2 placeOf(std::size_t language) {
     return {language == 0 ? 0 : side * 140, 132 - 90 * float(row)};
 }
 
+void addChoice(Node& panel, MainMenuUI& ui, std::size_t language) {
+    const auto choose = [&ui, language] {
+        buttonSound.play();
+        ui.SetLanguge(languageFiles[language]);
+    };
+    Node& button =
+        kit::button(panel, "SetLanguge", placeOf(language), buttonSize, choose, kit::Tone::Blue);
+    kit::label(button, languageNames[language], {0, kit::faceLift}, {230, 56}, kit::outlined(32));
+}
+
 } // namespace
 
 void buildLanguageDialog(Node& parent, const MenuParts& menu) {
@@ -33,16 +43,8 @@ void buildLanguageDialog(Node& parent, const MenuParts& menu) {
     Node& panel = kit::panel(holder, ui.PositionOfDialogue, {640, 470});
     ui.selectLanguage = panel;
     kit::title(panel, "Language", {0, 230});
-    for (std::size_t language = 0; language < languageFiles.size(); ++language) {
-        const auto choose = [&ui, language] {
-            buttonSound.play();
-            ui.SetLanguge(languageFiles[language]);
-        };
-        Node& button = kit::button(panel, "SetLanguge", placeOf(language), buttonSize, choose,
-                                   kit::Tone::Blue);
-        kit::label(button, languageNames[language], {0, kit::faceLift}, {230, 56},
-                   kit::outlined(32));
-    }
+    for (std::size_t language = 0; language < languageFiles.size(); ++language)
+        addChoice(panel, ui, language);
 }
 
 } // namespace ladle

@@ -49,7 +49,7 @@ void addPostcard(Node& card, const MapLayout::World& world) {
 
 void addWorldCard(Dialog& chooser, const MenuParts& menu, std::size_t number) {
     const MapLayout::World& world = menu.layout.worlds[number];
-    const float x = (float(number) - float(menu.layout.worlds.size() - 1) / 2) * worldCardStep;
+    const float x = kit::inRow(number, menu.layout.worlds.size(), worldCardStep);
     Node& card = kit::card(chooser.panel(), {x, -8}, worldCardSize);
     card.name = numbered("loadWorld ", int(number) + 1);
     card.add<Button>([&chooser, &worlds = menu.worlds, chosen = NewWorld{world.keys(), number}] {

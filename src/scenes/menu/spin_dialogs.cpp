@@ -106,8 +106,7 @@ Node& addInvitation(Node& stand, SpinWheel& wheel) {
     motions::breathe(kit::picture(invitation, "spin/hub-ring").node(), 0.06f, 1.1f);
     Node& bubble = kit::bubble(invitation, {-452, 196}, {290, 124}, -10);
     kit::text(bubble, "One free spin a day. Good luck!", {}, {250, 96}, kit::ink(27));
-    kit::pictureButton(invitation, "clickOnCrossButton", "kit/button-close", {330, 250},
-                       wheel.dailySpin->backAction);
+    kit::closeButton(invitation, "clickOnCrossButton", {330, 250}, wheel.dailySpin->backAction);
     return invitation;
 }
 
@@ -126,9 +125,7 @@ void addWheelDialog(Node& parent, SpinWheel& wheel) {
     wheel.dailySpin = holder.add<Dialog>(popped, wheelPop);
     wheel.dailySpin->backAction = [&wheel] { wheel.clickOnCrossButton(); };
 
-    // Undoes the dialog's resting scale, so that what stands on it is measured in canvas pixels.
-    Node& stand = popped.addChild("Stand", wheelPlace / wheelPop.rest);
-    stand.setScale(1 / wheelPop.rest);
+    Node& stand = kit::atCanvasScale(popped.addChild("Stand", wheelPlace), wheelPop);
     kit::sunburst(stand, {}, 1100);
     addOnlookers(stand);
     kit::picture(stand, "spin/foot", {0, -274});

@@ -4,6 +4,7 @@
 #include "frontend/effects/blinking.hpp"
 #include "frontend/effects/moving.hpp"
 #include "scenes/kit.hpp"
+#include "scenes/motions.hpp"
 
 namespace ladle {
 
@@ -37,8 +38,7 @@ void addShine(Node& parent, Rect area) {
     const auto cross = [way = 3 * area.size.x](Node& node, float phase) {
         node.position.x = way * (phase - 0.5f);
     };
-    std::vector<Clip> clips{{.name = "shine", .seconds = secondsPerSweep, .pose = cross}};
-    gleam.add<Animator>(std::move(clips), TimeBase::Real);
+    motions::add(gleam, {.name = "shine", .seconds = secondsPerSweep, .pose = cross});
     gleam.add<StopShineAnimation>(sweeps * secondsPerSweep);
 }
 

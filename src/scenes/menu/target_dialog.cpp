@@ -23,7 +23,7 @@ void addStars(Node& panel, TargetScreen& details) {
     details.fillerOfLevelCounter =
         kit::progressBar(panel, {0, starsY - 4}, {2 * starStep, 28}, kit::Tone::Gold);
     for (std::size_t sub = 0; sub < details.levelCounterStars.size(); ++sub) {
-        const Vec2 at{(float(sub) - 1) * starStep, starsY};
+        const Vec2 at{kit::inRow(sub, details.levelCounterStars.size(), starStep), starsY};
         details.levelCounterStars[sub] = kit::icon(panel, "kit/star-large-empty", at, 100);
         details.keysOnLevelTarget[sub] = kit::icon(panel, "kit/key", at + Vec2{36, -24}, 56).node();
     }
@@ -46,10 +46,8 @@ void addTiles(Node& panel, TargetScreen& details) {
 
 /// The bubble covers the stars until it is tapped.
 void addExplanation(Node& panel, LevelManager& map) {
-    Node& ask = kit::button(
-        panel, "clickOnShowTargetContent", {-318, starsY}, uniform(60),
-        [&map] { map.clickOnShowTargetContent(); }, kit::Tone::Blue);
-    kit::label(ask, "?", {0, kit::faceLift}, {}, kit::outlined(34));
+    kit::helpButton(panel, "clickOnShowTargetContent", {-318, starsY}, uniform(60),
+                    [&map] { map.clickOnShowTargetContent(); });
 
     Node& bubble = kit::bubble(panel, {0, starsY + 2}, {560, 116});
     bubble.name = "TargetContent";
@@ -68,9 +66,7 @@ void buildTargetScreen(Node& parent, const MenuParts& menu) {
     map.targetScreen = holder.add<Dialog>(popped, targetPop);
     map.targetScreen->backAction = [&map] { map.clickOnCrossButtonOfTargetScreen(); };
 
-    // Undoes the dialog's resting scale, so that what stands on it is measured in canvas pixels.
-    Node& panel = kit::panel(popped, Vec2{0, -24} / targetPop.rest, panelSize);
-    panel.setScale(1 / targetPop.rest);
+    Node& panel = kit::atCanvasScale(kit::panel(popped, {0, -24}, panelSize), targetPop);
     map.targetDetails = panel.add<TargetScreen>();
     addHeading(panel, *map.targetDetails);
     addStars(panel, *map.targetDetails);

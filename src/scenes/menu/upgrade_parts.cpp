@@ -24,10 +24,6 @@ Node& frame(Node& parent, Vec2 at, Vec2 size) {
     return node;
 }
 
-LocalizedText& wordsOf(const Label& text) {
-    return *text.node().get<LocalizedText>();
-}
-
 LevelStars addStars(Node& parent, Vec2 at, float side) {
     Node& row = parent.addChild("Stars", at);
     LevelStars added;
@@ -73,7 +69,8 @@ CardDetails::Row addRow(Node& rows, std::string_view caption) {
     };
     kit::picture(row, "upgrades/gain", {58, 0});
     return {.node = row,
-            .caption = wordsOf(kit::text(row, caption, {-114, -1}, {112, 44}, kit::ink(22).left())),
+            .caption =
+                kit::wordsOf(kit::text(row, caption, {-114, -1}, {112, 44}, kit::ink(22).left())),
             .icons = {frame(row, {-32, 0}, uniform(40)), frame(row, {102, 0}, uniform(40))},
             .numbers = {number(13, kit::palette::ink), number(147, leafGreen)}};
 }
@@ -135,7 +132,7 @@ void buildCardDetails(Node& parent, Vec2 at, UpgradeItemsManager& screen) {
 
     Node& dialog = panel.addChild("CardDetails");
     details.unlockItemDialogue = dialog;
-    details.title = wordsOf(kit::text(dialog, "", {0, 168}, {230, 48}, kit::ink(32)));
+    details.title = kit::wordsOf(kit::text(dialog, "", {0, 168}, {230, 48}, kit::ink(32)));
     addLooks(dialog, details);
     addRows(dialog, details);
     addPurchase(dialog, details, screen);

@@ -31,12 +31,11 @@ constexpr std::array shelfY{140.f, -124.f};
 constexpr float cardStep = 176;
 
 /// The cards share the two shelves evenly, the upper one taking the odd card.
-Vec2 placeOnRack(int card, int count) {
-    const int above = (count + 1) / 2;
-    const bool isAbove = card < above;
-    const int column = isAbove ? card : card - above;
-    const int columns = isAbove ? above : count - above;
-    return {(float(column) - float(columns - 1) / 2) * cardStep, shelfY[isAbove ? 0 : 1]};
+Vec2 placeOnRack(std::size_t card, std::size_t count) {
+    const std::size_t above = (count + 1) / 2;
+    if (card < above)
+        return {kit::inRow(card, above, cardStep), shelfY[0]};
+    return {kit::inRow(card - above, count - above, cardStep), shelfY[1]};
 }
 
 void addTabs(UpgradeWindow& window, UpgradeItemsManager& screen) {
@@ -56,8 +55,8 @@ void addTabs(UpgradeWindow& window, UpgradeItemsManager& screen) {
 void furnish(UpgradeWindow& window, UpgradeItemsManager& screen) {
     for (const UpgradeWindow::Rack& rack : window.racks) {
         const auto cards = rack.page->getAll<UpgradeItems>();
-        for (int number = 0; UpgradeItems * card : cards) {
-            card->node().position = placeOnRack(number++, static_cast<int>(cards.size()));
+        for (std::size_t number = 0; UpgradeItems * card : cards) {
+            card->node().position = placeOnRack(number++, cards.size());
             buildCardFace(*card);
         }
     }
@@ -76,8 +75,7 @@ void addArrow(Node& rack, UpgradeItemsManager& screen, UpgradeItemsManager::Arro
     const auto throb = [](Node& node, float phase) {
         node.setScale(1 + 0.22f * std::sin(phase * std::numbers::pi_v<float>));
     };
-    std::vector<Clip> clips{{.name = "throb", .seconds = 0.7f, .pose = throb}};
-    screen.arrows[arrow] = button.add<Animator>(std::move(clips), TimeBase::Real);
+    screen.arrows[arrow] = motions::add(button, {.name = "throb", .seconds = 0.7f, .pose = throb});
 }
 
 void addTargetButton(LevelManager& map, UpgradeItemsManager& screen) {

@@ -1,4 +1,4 @@
-#include "scenes/main_menu_scene.hpp"
+#include "scenes/menu/main_menu_scene.hpp"
 
 #include "engine/animator.hpp"
 #include "engine/json.hpp"
@@ -10,6 +10,7 @@
 #include "scenes/kit.hpp"
 #include "scenes/loading_screen.hpp"
 #include "scenes/menu/menu_screens.hpp"
+#include "scenes/motions.hpp"
 #include "scenes/service_dialogs.hpp"
 #include "scenes/tutorial_builder.hpp"
 
@@ -61,9 +62,20 @@ void buildFadeIn(Node& scene) {
         node.takesTaps = phase == 0;
         node.setActive(phase < 1);
     };
-    std::vector<Clip> clips{
-        {.name = "fade", .seconds = fadeInSeconds, .loops = false, .pose = fade}};
-    veil.add<Animator>(std::move(clips), TimeBase::Real).play();
+    motions::add(veil, {.name = "fade", .seconds = fadeInSeconds, .loops = false, .pose = fade})
+        .play();
+}
+
+/// Later ones lie over earlier ones, and take taps first.
+void buildDialogs(Node& dialogs, Node& screens, const MenuParts& menu) {
+    buildLanguageDialog(dialogs, menu);
+    buildTargetScreen(dialogs, menu);
+    buildUpgradeScreen(screens, menu);
+    buildMapDialogs(dialogs, menu);
+    buildEnergyDialog(dialogs, menu);
+    buildSpinDialogs(dialogs, menu);
+    buildBoostsAndShop(dialogs, menu);
+    buildExitDialog(dialogs, menu);
 }
 
 } // namespace
@@ -88,14 +100,7 @@ void buildMainMenuScene(Node& scene) {
     buildHomeScreen(menu.home.node(), menu);
     buildMapScreen(menu.map.node(), menu);
     buildTopBar(topBar, menu);
-    buildLanguageDialog(dialogs, menu);
-    buildTargetScreen(dialogs, menu);
-    buildUpgradeScreen(screens, menu);
-    buildMapDialogs(dialogs, menu);
-    buildEnergyDialog(dialogs, menu);
-    buildSpinDialogs(dialogs, menu);
-    buildBoostsAndShop(dialogs, menu);
-    buildExitDialog(dialogs, menu);
+    buildDialogs(dialogs, screens, menu);
     buildConsent(scene, menu.ui);
     buildGuide(scene, design["pointers"]);
     buildLoadingScreens(scene, menu.ui);
