@@ -33,14 +33,20 @@ void keepLeast(Pars& pars, const playtest::Campaign::Play& play) {
     par = std::min(par, play.progress);
 }
 
+std::filesystem::path writeDraft(const Design& design, const std::filesystem::path& builtAssets,
+                                 const TemporaryFolder& folder) {
+    const auto draft = folder.path() / "assets";
+    std::filesystem::copy(builtAssets, draft, std::filesystem::copy_options::recursive);
+    std::ofstream(draft / "GameData.json") << draftLevels(design);
+    return draft;
+}
+
 } // namespace
 
 Pars measurePars(const Design& design, const std::filesystem::path& builtAssets, int firstLevel,
                  int lastLevel) {
     const TemporaryFolder folder;
-    const auto draft = folder.path() / "assets";
-    std::filesystem::copy(builtAssets, draft, std::filesystem::copy_options::recursive);
-    std::ofstream(draft / "GameData.json") << draftLevels(design);
+    const auto draft = writeDraft(design, builtAssets, folder);
 
     Pars pars;
     const auto play = [&](int first, int last, std::uint64_t seed, const auto& pace) {

@@ -20,7 +20,7 @@ bool isOnCanvas(Vec2 point);
 Node* takerAt(Vec2 point);
 /// Whether the node itself would take a tap on its centre now.
 bool isTappable(const Node& node);
-/// The same for the first shown node of that name.
+/// The same for the `index`-th shown node of that name.
 bool canTap(std::string_view name, int index = 0);
 
 } // namespace ladle::playtest

@@ -43,6 +43,11 @@ Plating::Assignment Plating::bestAssignment(const std::vector<Place>& places) co
     return best;
 }
 
+bool Plating::canBecome(const Place& place, int order) const {
+    const Dish& dish = *ordered_[std::size_t(order)];
+    return dish.plate == &place.plate->kind() && place.contents.isWithin(dish.items);
+}
+
 void Plating::search(const std::vector<Place>& places, Assignment& partial,
                      Assignment& best) const {
     if (partial.orders.size() == places.size()) {
@@ -54,11 +59,9 @@ void Plating::search(const std::vector<Place>& places, Assignment& partial,
     const float before = partial.worth;
     for (int order = unassigned; order < std::ssize(ordered_); ++order) {
         if (order != unassigned) {
-            const Dish& dish = *ordered_[std::size_t(order)];
-            if (dish.plate != &place.plate->kind() || !place.contents.isWithin(dish.items) ||
-                std::ranges::count(partial.orders, order) > 0)
+            if (!canBecome(place, order) || std::ranges::count(partial.orders, order) > 0)
                 continue;
-            partial.worth = before + worthOf(place.contents, dish, order);
+            partial.worth = before + worthOf(place.contents, *ordered_[std::size_t(order)], order);
         }
         partial.orders.push_back(order);
         search(places, partial, best);

@@ -31,6 +31,7 @@ private:
 
     std::vector<Place> placesOf(const PlateKind& kind) const;
     Assignment bestAssignment(const std::vector<Place>& places) const;
+    bool canBecome(const Place& place, int order) const;
     void search(const std::vector<Place>& places, Assignment& partial, Assignment& best) const;
     int demandOn(const PlateKind& kind, Item item, const Items& isSlow) const;
 
