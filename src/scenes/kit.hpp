@@ -11,7 +11,7 @@
 
 namespace ladle {
 class LocalizedText;
-}
+} // namespace ladle
 
 /// The pieces that every screen is made of. Each builder adds a child to `parent`, centred at `at`
 /// in the parent's space, and the parent owns it. Sprites are named in full, as "kit/coin".

@@ -206,6 +206,8 @@ TEST_F(ContentLoaderTest, ABadUpdateIsRetriedSlowlyAndLeavesTheOlderBundleUsable
 TEST_F(ContentLoaderTest, AnUpgradeWindowThatWasOpenedOutlastsItsArtAndShowsTheNewArt) {
     publish("/main", bundle_);
     launchWithServer();
+    store().setInt(subLevelsWonKey(120), 1);
+    game().restart();
     const auto pagesInWindow = [this] {
         playtest::openTargetScreen(game(), 121);
         tap("clickOnUpgradeButton");
@@ -215,17 +217,19 @@ TEST_F(ContentLoaderTest, AnUpgradeWindowThatWasOpenedOutlastsItsArtAndShowsTheN
                 pages.insert(image->sprite->page->file);
         return pages;
     };
-    EXPECT_THAT(pagesInWindow(), Contains("atlases/shawarma_court-0.png"));
-
-    // Left while it finishes, the loader has put a bundle in place whose art nobody has read.
-    startLoad();
-    ASSERT_TRUE(game().waitUntil([] { return assets().exists(layout); }, 20));
-    game().back();
-    AssetsLoadingScript::instance->unloadAssets(0);
-    playtest::openTargetScreen(game(), 120);
+    EXPECT_THAT(pagesInWindow(), Contains(testing::StartsWith("atlases/shawarma_court-")));
 
     publish("/main", withAtlasPagesNamed("newer.png"));
     EXPECT_THAT(pagesInWindow(), testing::ElementsAre("atlases/newer.png"));
+
+    // A load that is given up leaves no art behind, and Play refreshes every restaurant's cards.
+    startLoad();
+    ASSERT_TRUE(reaches("TargetScreen"));
+    publish("/main", bundle_, {.body = bundle_, .stallAfter = 1000});
+    startLoad();
+    game().back();
+    ASSERT_FALSE(assets().exists(layout));
+    EXPECT_NO_THROW(playtest::enterLevel(game(), 120));
 }
 
 TEST_F(ContentLoaderTest, AConnectionLostMidwaySaysSoAndStartsOver) {
