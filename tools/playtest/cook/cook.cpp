@@ -106,26 +106,37 @@ Node* Cook::serve(float withinSeconds) const {
     return nullptr;
 }
 
+bool Cook::mayBin() const {
+    return level_.sideTarget != ItemsEconomy::instance->binStatusNumber;
+}
+
+bool Cook::hasRoomForFries() const {
+    return std::ranges::any_of(friesHolders_, &FriesHolderNew::IsFree);
+}
+
+bool Cook::shouldEmpty(const Stove& stove, const Plating& plating) const {
+    if (stove.state() != Stove::State::Ready)
+        return stove.state() == Stove::State::Burnt && mayBin();
+    const Item item = stove.kind().cooks;
+    const Plate* plate = kitchen_.manager<PlateManager>().plateFor(item);
+    // Even what nobody has ordered is better off on a plate than burnt.
+    return plate && (plate->kind().isSidePlate || plating.gainOf(*plate, item) > -noGain);
+}
+
+bool Cook::shouldEmpty(const ToppingFryer& fryer) const {
+    if (fryer.state() != ToppingFryer::State::Ready)
+        return fryer.state() == ToppingFryer::State::Burnt && mayBin();
+    return hasRoomForFries();
+}
+
 Node* Cook::emptyStove(const Plating& plating) const {
-    const bool mayBin = level_.sideTarget != ItemsEconomy::instance->binStatusNumber;
-    for (const Stove* stove : stoves_) {
-        const Item item = stove->kind().cooks;
-        const Plate* plate = stove->state() == Stove::State::Ready
-                                 ? kitchen_.manager<PlateManager>().plateFor(item)
-                                 : nullptr;
-        // Even what nobody has ordered is better off on a plate than burnt.
-        const bool fits =
-            plate && (plate->kind().isSidePlate || plating.gainOf(*plate, item) > -noGain);
-        if (fits || (mayBin && stove->state() == Stove::State::Burnt))
-            if (Node* tap = ifReachable(*stove))
-                return tap;
-    }
+    for (const Stove* stove : stoves_)
+        if (Node* tap = shouldEmpty(*stove, plating) ? ifReachable(*stove) : nullptr)
+            return tap;
     for (const TappingItems* source : slowSources_)
-        if (const auto* fryer = dynamic_cast<const ToppingFryer*>(source))
-            if ((fryer->state() == ToppingFryer::State::Ready &&
-                 std::ranges::any_of(friesHolders_, &FriesHolderNew::IsFree)) ||
-                (mayBin && fryer->state() == ToppingFryer::State::Burnt))
-                return ifReachable(*fryer);
+        if (const auto* fryer = dynamic_cast<const ToppingFryer*>(source);
+            fryer && shouldEmpty(*fryer))
+            return ifReachable(*fryer);
     return nullptr;
 }
 
@@ -133,8 +144,7 @@ bool Cook::canStart(const TappingItems& source) const {
     if (!source.isClickable || !source.node().isShown())
         return false;
     if (const auto* fryer = dynamic_cast<const ToppingFryer*>(&source))
-        return fryer->state() == ToppingFryer::State::Free &&
-               std::ranges::any_of(friesHolders_, &FriesHolderNew::IsFree);
+        return fryer->state() == ToppingFryer::State::Free && hasRoomForFries();
     if (const auto* cutter = dynamic_cast<const Cutter*>(&source))
         return !cutter->isWorking() && kitchen_.manager<PlateManager>().plateFor(source.item);
     return kitchen_.manager<StoveManager>().stoveFor(source.item) != nullptr;

@@ -9,6 +9,7 @@ class GameManager;
 class Maker;
 class Stove;
 class Topping;
+class ToppingFryer;
 } // namespace ladle
 
 namespace ladle::playtest {
@@ -38,6 +39,10 @@ private:
     Node* addToDish(const Plating& plating) const;
 
     bool improvesADish(const Plating& plating, Item item, Arrival arrival = Arrival::Direct) const;
+    bool mayBin() const;
+    bool hasRoomForFries() const;
+    bool shouldEmpty(const Stove& stove, const Plating& plating) const;
+    bool shouldEmpty(const ToppingFryer& fryer) const;
     int underWay(Item item) const;
     bool canStart(const TappingItems& source) const;
     std::vector<OrderServingScript*> readyToServe() const;
