@@ -8,13 +8,6 @@
 
 namespace ladle {
 
-Clip::Pose flipThrough(std::vector<Sprite> frames) {
-    return [frames = std::move(frames)](Node& node, float phase) {
-        const auto frame = static_cast<std::size_t>(phase * float(frames.size()));
-        node.get<Image>()->show(frames[std::min(frame, frames.size() - 1)]);
-    };
-}
-
 Sequence showFrames(Handle<Image> image, std::vector<Sprite> frames, float seconds) {
     for (const Sprite frame : frames) {
         image->show(frame);

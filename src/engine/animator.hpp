@@ -24,9 +24,6 @@ struct Clip {
     Pose pose;
 };
 
-/// A pose that steps the node's image through `frames`, evenly.
-Clip::Pose flipThrough(std::vector<Sprite> frames);
-
 /// Shows each of `frames` once at its native size, evenly over `seconds` of game time. The last
 /// one stays.
 Sequence showFrames(Handle<Image> image, std::vector<Sprite> frames, float seconds);

@@ -1,5 +1,7 @@
 #include "engine/archive.hpp"
 
+#include "engine/owned.hpp"
+
 #include <zip.h>
 
 #include <memory>
@@ -12,8 +14,6 @@ constexpr zip_int64_t mostFiles = 4096;
 /// The first of January 1980, as a ZIP file writes it.
 constexpr zip_uint16_t fixedDate = 1 << 5 | 1;
 
-template <class T, auto release>
-using Owned = std::unique_ptr<T, decltype([](T* held) { release(held); })>;
 using Source = Owned<zip_source_t, zip_source_free>;
 using Archive = Owned<zip_t, zip_discard>;
 

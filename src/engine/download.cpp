@@ -1,6 +1,7 @@
 #include "engine/download.hpp"
 
 #include "engine/assets.hpp"
+#include "engine/owned.hpp"
 
 #include <curl/curl.h>
 
@@ -18,9 +19,6 @@ constexpr const char* webProtocols = "http,https";
 constexpr const char* tooLarge = "the answer is larger than allowed";
 
 const std::string nothing;
-
-template <class T, auto release>
-using Owned = std::unique_ptr<T, decltype([](T* held) { release(held); })>;
 
 /// Empty when the address is malformed or names another machine.
 std::string pathOfFileAddress(const std::string& address) {

@@ -84,9 +84,7 @@ Fonts::Print Fonts::print(std::string_view text, const TextStyle& style, Color c
         layOutText(text, style, box, [this](std::string_view piece) { return measure(piece); });
     const float outline = style.outline * std::sqrt(layout.size / style.size);
     const Vec2 margin = overhang * layout.size + uniform(outline + 1);
-    Vec2 block{0, layout.lineHeight * static_cast<float>(layout.lines.size() - 1)};
-    for (const std::string& line : layout.lines)
-        block.x = std::max(block.x, measure(line) * layout.size);
+    const Vec2 block = sizeOf(layout);
     const Vec2 whole = block + margin * 2;
 
     // Fonts come in whole sizes only.
@@ -95,14 +93,8 @@ Fonts::Print Fonts::print(std::string_view text, const TextStyle& style, Color c
     density = std::min(density, static_cast<float>(size) / layout.size);
 
     const float alignment = alignmentOf(style);
-    std::vector<PlacedRun> runs;
-    Vec2 anchor = margin + Vec2{block.x * alignment, baselineDrop * layout.size};
-    for (const std::string& line : layout.lines) {
-        placeLine(runs, line, size, {rounded(anchor.x * density), rounded(anchor.y * density)},
-                  alignment);
-        anchor.y += layout.lineHeight;
-    }
-
+    const Vec2 anchor = margin + Vec2{block.x * alignment, baselineDrop * layout.size};
+    const std::vector<PlacedRun> runs = placeLines(layout, size, density, anchor, alignment);
     sdl::Surface paper = blankPaper(whole * density, outline > 0 ? style.outlineColor : color);
     if (outline > 0)
         for (const PlacedRun& run : runs)
@@ -162,6 +154,26 @@ int Fonts::widthOf(const Run& run, int size) {
     int width = 0;
     TTF_SizeUTF8(prepare(run.script, size, 0), run.text.c_str(), &width, nullptr);
     return width;
+}
+
+/// The widest line, and the distance from the first baseline to the last.
+Vec2 Fonts::sizeOf(const TextLayout& layout) {
+    Vec2 block{0, layout.lineHeight * static_cast<float>(layout.lines.size() - 1)};
+    for (const std::string& line : layout.lines)
+        block.x = std::max(block.x, measure(line) * layout.size);
+    return block;
+}
+
+/// `anchor` is that of the first line, in canvas pixels.
+std::vector<Fonts::PlacedRun> Fonts::placeLines(const TextLayout& layout, int size, float density,
+                                                Vec2 anchor, float alignment) {
+    std::vector<PlacedRun> runs;
+    for (const std::string& line : layout.lines) {
+        placeLine(runs, line, size, {rounded(anchor.x * density), rounded(anchor.y * density)},
+                  alignment);
+        anchor.y += layout.lineHeight;
+    }
+    return runs;
 }
 
 void Fonts::placeLine(std::vector<PlacedRun>& placed, std::string_view line, int size,

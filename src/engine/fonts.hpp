@@ -54,6 +54,9 @@ private:
     Script faceFor(char32_t character);
     std::vector<Run> splitIntoRuns(std::string_view line);
     int widthOf(const Run& run, int size);
+    Vec2 sizeOf(const TextLayout& layout);
+    std::vector<PlacedRun> placeLines(const TextLayout& layout, int size, float density,
+                                      Vec2 anchor, float alignment);
     void placeLine(std::vector<PlacedRun>& placed, std::string_view line, int size,
                    SDL_Point anchor, float alignment);
     void stamp(SDL_Surface& target, const PlacedRun& run, int size, int outline, Color color);

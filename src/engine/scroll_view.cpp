@@ -56,10 +56,6 @@ void ScrollView::setOffset(float pixels) {
     moveTo(pixels);
 }
 
-void ScrollView::centerOn(Vec2 contentPoint) {
-    setOffset(along(contentPoint));
-}
-
 void ScrollView::onDrag(Vec2 from, Vec2 to) {
     if (!std::exchange(dragging_, true)) {
         speed_ = 0;

@@ -30,8 +30,6 @@ public:
     /// The offset as a share of the range, from 0 to 1.
     float fraction() const;
     void setFraction(float share) { setOffset(share * range()); }
-    /// Brings a point of the content as near the window's centre as the ends allow.
-    void centerOn(Vec2 contentPoint);
 
     void onDrag(Vec2 from, Vec2 to) override;
     void onDragEnd() override;

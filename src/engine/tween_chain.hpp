@@ -3,6 +3,7 @@
 #include "engine/tween.hpp"
 
 #include <array>
+#include <numbers>
 #include <vector>
 
 namespace ladle::detail {
@@ -32,7 +33,7 @@ inline float eased(Ease ease, float t) {
     case Ease::Linear: return t;
     case Ease::InQuad: return t * t;
     case Ease::OutQuad: return 1 - rest * rest;
-    case Ease::InOutSine: return (1 - std::cos(t * 3.14159265f)) / 2;
+    case Ease::InOutSine: return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
     case Ease::OutBack: return 1 - rest * rest * ((overshoot + 1) * rest - overshoot);
     }
     return t;

@@ -88,7 +88,7 @@ TEST_F(Input, ADragScrollsInPlaceOfTappingAndTheViewClipsItsContent) {
     EXPECT_EQ(taps, "");
     EXPECT_FLOAT_EQ(view.offset(), 40);
 
-    view.centerOn({300, 0});
+    view.setOffset(300);
     drag({0, 0}, {3, 0});
     EXPECT_EQ(taps, "b");
 
