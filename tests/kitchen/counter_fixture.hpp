@@ -57,7 +57,6 @@ protected:
     }
 
     void tapOn(std::string_view kind, std::size_t index = 0) { tap(station(kind, index)); }
-    void buy(std::string_view key, int step) { store_.setInt(numbered(key, step), 1); }
 
     static std::string pictureOf(const Node& node) {
         return node.get<Image>()->sprite->name.substr(std::string_view("test/").size());

@@ -65,9 +65,9 @@ const Line lines[] = {
 
 class SideOrders : public KitchenFixture {
 protected:
-    static void buyBothLevels(std::string_view key) {
-        store().setInt(numbered(key, 1), 1);
-        store().setInt(numbered(key, 2), 1);
+    void buyBothLevels(std::string_view key) {
+        buy(key, 1);
+        buy(key, 2);
     }
 
     /// Every maker borrows the brownie's pictures and the milkshake's seven frames.
@@ -331,7 +331,7 @@ class Jugs : public SideOrders {
 protected:
     /// Two of the three glasses are bought.
     void buildRow(std::string_view jug, std::string_view glass, std::string_view key) {
-        store().setInt(numbered(key, 1), 1);
+        buy(key, 1);
         buildThings(fmt::format(R"(
             {{"kind": "GlassOneTouch", "art": "juice-board", "at": [[300, 420]]}},
             {{"kind": "{}", "art": "juice", "at": [[150, 620], [300, 620], [450, 620]]}},

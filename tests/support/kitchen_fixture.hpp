@@ -55,11 +55,14 @@ public:
 class KitchenFixture : public DataFixture {
 protected:
     /// Builds a table from the entries of a layout's "things", in place of the one before, and
-    /// starts its level: `buildThings(R"({"kind": "BurgerPlate", "art": ..., "at": [[300,
-    /// 500]]})")`.
+    /// starts its level:
+    ///
+    ///     buildThings(R"({"kind": "BurgerPlate", "art": "burger-plate", "at": [[300, 500]]})");
     Kitchen& buildThings(std::string_view things, std::string_view art = "burger_house");
     /// The same for a restaurant's own layout, with all that its levels can unlock.
     Kitchen& buildRestaurant(std::string_view name);
+
+    void buy(std::string_view key, int step) { store_.setInt(numbered(key, step), 1); }
 
     Kitchen& kitchen() const { return *kitchen_; }
     RecordingLessons& lessons() const { return *kitchen_->node().get<RecordingLessons>(); }

@@ -19,6 +19,17 @@ using Look = CustomerFigure::State;
 
 constexpr float cupCakeFlightSeconds = 0.3f;
 
+struct Voice {
+    SoundEffect waiting;
+    SoundEffect happy;
+    SoundEffect angry;
+};
+
+Voice voiceOf(const CustomerFigure& figure) {
+    return figure.isMan() ? Voice{maleWaitingSound, maleHappySound, maleAngrySound}
+                          : Voice{femaleWaitingSound, femaleHappySound, femaleAngrySound};
+}
+
 /// A small order is waited for less long.
 float patienceFor(std::size_t dishes, int fullSeconds) {
     const float divisor = dishes == 1 ? 3.f : dishes == 2 ? 2.f : 1.f;
@@ -93,7 +104,7 @@ Sequence Customer::startTimerOfCustomer() {
 
 void Customer::showAnger() {
     if (!isAngery) {
-        (body->isMan() ? maleAngrySound : femaleAngrySound).play();
+        voiceOf(*body).angry.play();
         wrongPickSound.play();
         orderBox->shake();
     }
@@ -104,14 +115,14 @@ void Customer::showAnger() {
 
 void Customer::giveUp() {
     customerManager->customerIsAngry(ItemsEconomy::instance->customerAngryStatusNumber);
-    (body->isMan() ? maleAngrySound : femaleAngrySound).play();
+    voiceOf(*body).angry.play();
     // The report may have failed the side target, which dismisses everyone.
     if (isWaiting())
         moveOn(Stage::Paying, collectReward());
 }
 
 void Customer::waitSound() const {
-    (body->isMan() ? maleWaitingSound : femaleWaitingSound).play();
+    voiceOf(*body).waiting.play();
 }
 
 std::optional<std::size_t> Customer::openSlotFor(std::string_view product) const {
@@ -133,7 +144,7 @@ Sequence Customer::tickOff(std::size_t slot) {
 }
 
 void Customer::gotFood() {
-    (body->isMan() ? maleHappySound : femaleHappySound).play();
+    voiceOf(*body).happy.play();
     floatCopyOf(*PostionOfText).get<Image>()->show(rng().pick(HappyDialogues));
     body->playAnimationOfCustomer(Look::Smiling);
     if (orderBox->hasOpenSlot())

@@ -4,27 +4,15 @@
 #include "data/localization_manager.hpp"
 #include "engine/graphic.hpp"
 #include "engine/node.hpp"
+#include "gameplay/level/level_progress.hpp"
 
 #include <fmt/core.h>
 
 namespace ladle {
 namespace {
 
-struct TargetKind {
-    int ItemsEconomy::* amount;
-    std::string_view icon;
-    std::string_view sentence;
-};
-
-/// The first that the level sets is the one played for.
-constexpr std::array targetKinds{
-    TargetKind{&ItemsEconomy::targetCoins, "kit/coin", "Earn {} coins"},
-    TargetKind{&ItemsEconomy::targetDishes, "kit/dish", "Serve {} dishes"},
-    TargetKind{&ItemsEconomy::targetThumbsUp, "kit/thumbs-up", "Get {} thumbs up"},
-};
-
-constexpr std::array<std::string_view, 4> sideTargetImages{"", "kit/no-burn", "kit/no-bin",
-                                                           "kit/no-angry"};
+/// By `Task`.
+constexpr std::array taskSentences{"Earn {} coins", "Serve {} dishes", "Get {} thumbs up"};
 constexpr float tileGap = 14;
 
 std::string sideTargetText(const ItemsEconomy& selected) {
@@ -67,15 +55,14 @@ void TargetScreen::showProgress(const ItemsEconomy& selected) const {
 }
 
 void TargetScreen::showTarget(const ItemsEconomy& selected) {
-    for (const TargetKind& kind : targetKinds) {
-        const int amount = selected.*kind.amount;
-        if (amount < 1)
-            continue;
-        target.icon->show(sprite(kind.icon));
-        target.caption->text = std::to_string(amount);
-        targetTextForNotification_ = translateWith(kind.sentence, amount);
+    const LevelProgress play = LevelProgress::towards(selected.targetCoins, selected.targetDishes,
+                                                      selected.targetThumbsUp);
+    if (play.goal == 0)
         return;
-    }
+    target.icon->show(iconOf(play.currentTask));
+    target.caption->text = std::to_string(play.goal);
+    targetTextForNotification_ =
+        translateWith(taskSentences.at(static_cast<std::size_t>(play.currentTask)), play.goal);
 }
 
 void TargetScreen::showLimits(const ItemsEconomy& selected) const {
@@ -89,7 +76,7 @@ void TargetScreen::showLimits(const ItemsEconomy& selected) const {
     nodeOf(sideTarget).setActive(selected.sideTarget >= 1);
     if (selected.sideTarget < 1)
         return;
-    sideTarget.icon->show(sprite(sideTargetImages.at(std::size_t(selected.sideTarget))));
+    sideTarget.icon->show(iconOfSideTarget(selected.sideTarget));
     sideTarget.caption->text = sideTargetText(selected);
 }
 

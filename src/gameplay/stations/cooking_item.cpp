@@ -30,10 +30,10 @@ void CookingItem::onAttach() {
 void CookingItem::upgradeItems() {
     if (kind_->waitsForUnlock)
         showIfUnlocked(node(), byDefaultUnlock);
-    const auto level = static_cast<std::size_t>(upgradeLevel(kind_->upgradeKey));
+    const std::size_t level = upgradeLevel(kind_->upgradeKey);
     pictures_ = picturesByLevel_.at(level);
     if (!kind_->plateUpgradeKey.empty()) {
-        const auto plateLevel = static_cast<std::size_t>(upgradeLevel(kind_->plateUpgradeKey));
+        const std::size_t plateLevel = upgradeLevel(kind_->plateUpgradeKey);
         pictures_.onPlate = picturesByLevel_.at(plateLevel).onPlate;
     }
     rawImage().show(pictures_.onCounter);

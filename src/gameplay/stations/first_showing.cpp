@@ -44,6 +44,11 @@ bool isUnlockedByLevel(const Node& station) {
     return store().isSet(unlockKeyOf(station));
 }
 
+void unlockByLevel(Node& station) {
+    store().setInt(unlockKeyOf(station), 1);
+    station.setActive(true);
+}
+
 bool showIfUnlocked(Node& station, bool byDefaultUnlock, Fanfare fanfare) {
     const bool isUnlocked = byDefaultUnlock || isUnlockedByLevel(station);
     station.setActive(isUnlocked);

@@ -1,9 +1,9 @@
 #include "gameplay/stations/kitchen.hpp"
 
-#include "data/game_constants.hpp"
 #include "data/items_economy.hpp"
 #include "engine/assets.hpp"
 #include "engine/store.hpp"
+#include "gameplay/stations/first_showing.hpp"
 
 #include <algorithm>
 
@@ -19,10 +19,8 @@ void Kitchen::unlockItems(const std::vector<int>& numbers) {
         if (position >= unlockItemsbyLevel.size())
             throw AssetError(numbered("GameData.json: level ", levelNumber()) +
                              numbered(": expected \"Unlock Items\" of its table, not ", number));
-        if (Node* unlocked = unlockItemsbyLevel[position].get()) {
-            store().setInt(std::string(GameConstants::unlockItemsStatus) + unlocked->name, 1);
-            unlocked->setActive(true);
-        }
+        if (Node* unlocked = unlockItemsbyLevel[position].get())
+            unlockByLevel(*unlocked);
     }
 }
 

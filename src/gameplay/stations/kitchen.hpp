@@ -71,7 +71,7 @@ public:
         return matches;
     }
 
-    /// The table's one dispatcher or router of that type, made on first use as `T(*this)`.
+    /// The table's one `KitchenManager` of that type, made on first use.
     template <class T>
     T& manager() {
         T* existing = node().get<T>();
@@ -102,6 +102,19 @@ private:
 
     KitchenHost* host_;
     std::vector<Handle<Station>> stations_;
+};
+
+/// Works across the stations of a table, from the kitchen's own node. Reached as
+/// `kitchen().manager<PlateManager>()`.
+class KitchenManager : public Component {
+public:
+    explicit KitchenManager(Kitchen& kitchen) : kitchen_(&kitchen) {}
+
+protected:
+    Kitchen& kitchen() const { return *kitchen_; }
+
+private:
+    Kitchen* kitchen_;
 };
 
 } // namespace ladle

@@ -44,7 +44,7 @@ void Plate::onAttach() {
 void Plate::upgradeItems() {
     if (kind_->announcesFirstPlate)
         store().setInt(numbered(kind_->unlockKey, 0), 1);
-    if (store().isSet(numbered(kind_->unlockKey, unlockedNumber_)))
+    if (isBought(kind_->unlockKey, unlockedNumber_))
         isLocked_ = false;
     showLock();
     if (!kind_->nameOfItem.empty())

@@ -5,7 +5,7 @@
 namespace ladle {
 
 Plate* PlateManager::plateFor(Item item, Arrival arrival) const {
-    for (Plate* plate : kitchen_->all<Plate>())
+    for (Plate* plate : kitchen().all<Plate>())
         if (plate->wouldTake(item, arrival))
             return plate;
     return nullptr;
@@ -18,7 +18,7 @@ bool PlateManager::isNeededNext(Item item) const {
     const auto isBegun = [taker](const Plate* plate) {
         return &plate->kind() == &taker->kind() && !plate->isEmpty() && !plate->isSentToCustomer;
     };
-    return isBegun(taker) || std::ranges::none_of(kitchen_->all<Plate>(), isBegun);
+    return isBegun(taker) || std::ranges::none_of(kitchen().all<Plate>(), isBegun);
 }
 
 bool PlateManager::offer(TappingItems& item, Arrival arrival) {
@@ -45,7 +45,7 @@ void PlateManager::adAdOnOf(Item kind, TappingItems& adOn) {
 }
 
 bool PlateManager::isBatch(Item item) const {
-    return std::ranges::any_of(kitchen_->all<Plate>(), [item](const Plate* plate) {
+    return std::ranges::any_of(kitchen().all<Plate>(), [item](const Plate* plate) {
         return plate->kind().takesPortions && plate->kind().slots.front().takes == item;
     });
 }
@@ -53,7 +53,7 @@ bool PlateManager::isBatch(Item item) const {
 bool PlateManager::sharePortions(TappingItems& batch) {
     const bool isWanted = plateFor(batch.item) != nullptr;
     while (Plate* plate = plateFor(batch.item))
-        plate->placeItem(*batch.node().copyTo(kitchen_->node()).get<TappingItems>());
+        plate->placeItem(*batch.node().copyTo(kitchen().node()).get<TappingItems>());
     if (!isWanted) {
         // No portion has landed to free the machine, so the batch does it.
         batch.landOnPlate();
@@ -64,19 +64,19 @@ bool PlateManager::sharePortions(TappingItems& batch) {
 }
 
 void PlateManager::freeRawItem(Item item) const {
-    for (TappingItems* source : kitchen_->all<TappingItems>())
+    for (TappingItems* source : kitchen().all<TappingItems>())
         if (source->item == item)
             source->isClickable = true;
 }
 
 void PlateManager::doFreePlates() {
-    for (Plate* plate : kitchen_->all<Plate>())
+    for (Plate* plate : kitchen().all<Plate>())
         if (plate->kind().name == "PattyPlate" || plate->kind().name == "FishPlate")
             plate->doFreePlates();
 }
 
 void PlateManager::changePLateImage() {
-    for (Plate* plate : kitchen_->all<Plate>())
+    for (Plate* plate : kitchen().all<Plate>())
         plate->changeImageToLongPlate();
 }
 

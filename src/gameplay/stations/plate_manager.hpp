@@ -1,14 +1,15 @@
 #pragma once
 
+#include "gameplay/stations/kitchen.hpp"
 #include "gameplay/stations/plate.hpp"
 
 namespace ladle {
 
-/// Gives each item to the first plate of the table that has an open slot for it. Reached as
-/// `kitchen().manager<PlateManager>()`. An operation's result tells whether a plate took the item.
-class PlateManager : public Component {
+/// Gives each item to the first plate of the table that has an open slot for it.
+/// An operation's result tells whether a plate took the item.
+class PlateManager : public KitchenManager {
 public:
-    explicit PlateManager(Kitchen& kitchen) : kitchen_(&kitchen) {}
+    using KitchenManager::KitchenManager;
 
     /// The plate that the item would go to now, or null.
     Plate* plateFor(Item item, Arrival arrival = Arrival::Direct) const;
@@ -50,9 +51,6 @@ private:
     bool offer(TappingItems& item, Arrival arrival);
     bool isBatch(Item item) const;
     bool sharePortions(TappingItems& batch);
-
-    /// On the same node.
-    Kitchen* kitchen_;
 };
 
 } // namespace ladle

@@ -12,7 +12,6 @@ constexpr Color lastCallColor = Color::rgb(0xdc4239);
 
 constexpr float closedScale = 0.7f;
 constexpr float popSeconds = 0.2f;
-constexpr float closeSeconds = 0.1f;
 constexpr float pulseStrength = 0.3f;
 constexpr float pulseSeconds = 0.5f;
 

@@ -11,13 +11,18 @@ struct RingScales {
     float rest = 1.5f;
 };
 
+inline constexpr RingScales largeRing{.pop = 2.5f, .rest = 2};
+
 /// The round timer over a station at work. It is hidden until it is opened, and takes no taps.
 class ProgressRing : public Component {
 public:
+    /// How long a full ring takes to shrink away.
+    static constexpr float closeSeconds = 0.1f;
+
     /// Builds one under `station`, which owns it. `size` multiplies all of its scales.
     static ProgressRing& addTo(Node& station, Vec2 at, float size = 1);
 
-    /// Opens, fills in `seconds`, shrinks for 0.1 s and hides. The chain ends as it hides; it is
+    /// Opens, fills in `seconds`, shrinks and hides. The chain ends as it hides; it is
     /// killed when the ring is hidden or opened again before that.
     Tween run(float seconds, RingScales scales = {});
 

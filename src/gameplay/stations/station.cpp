@@ -23,7 +23,11 @@ void TappingItems::popObject(Node& target, Rebound rebound) {
         .scaleTo(1, rebound.secondsBack);
 }
 
-int upgradeLevel(std::string_view key) {
+bool isBought(std::string_view unlockKey, int unlockedNumber) {
+    return unlockedNumber == 0 || store().isSet(numbered(unlockKey, unlockedNumber));
+}
+
+std::size_t upgradeLevel(std::string_view key) {
     if (key.empty())
         return 0;
     if (store().isSet(numbered(key, 2)))

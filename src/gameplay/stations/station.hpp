@@ -2,8 +2,10 @@
 
 #include "engine/input.hpp"
 #include "engine/node.hpp"
+#include "engine/sprite.hpp"
 #include "gameplay/stations/item.hpp"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +108,13 @@ protected:
 };
 
 /// From 0 to 2: the highest of `key` + "1" and `key` + "2" that was bought. 0 for an empty key.
-int upgradeLevel(std::string_view key);
+std::size_t upgradeLevel(std::string_view key);
+
+/// One picture, or one run of frames, for each upgrade level.
+using LevelPictures = std::array<Sprite, 3>;
+using LevelFrames = std::array<std::vector<Sprite>, 3>;
+
+/// Whether the station of that number stands open: number 0 always does, the others once bought.
+bool isBought(std::string_view unlockKey, int unlockedNumber);
 
 } // namespace ladle

@@ -48,7 +48,7 @@ Stove::State Stove::state() const {
 void Stove::upgradeItems() {
     if (kind_->announcesFirstStove)
         store().setInt(numbered(kind_->unlockKey, 0), 1);
-    if (store().isSet(numbered(kind_->unlockKey, unlockedNumber_)))
+    if (isBought(kind_->unlockKey, unlockedNumber_))
         isLocked_ = false;
     isTutorialLevel_ = kind_->tutorialLevel != 0 && kind_->tutorialLevel == kitchen().levelNumber();
     showLock();

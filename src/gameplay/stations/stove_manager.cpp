@@ -1,7 +1,6 @@
 #include "gameplay/stations/stove_manager.hpp"
 
 #include "engine/log.hpp"
-#include "gameplay/stations/kitchen.hpp"
 
 namespace ladle {
 
@@ -13,7 +12,7 @@ constexpr float coverTiltSeconds = 0.5f;
 } // namespace
 
 Stove* StoveManager::stoveFor(Item item) const {
-    for (Stove* stove : kitchen_->all<Stove>())
+    for (Stove* stove : kitchen().all<Stove>())
         if (stove->kind().cooks == item && stove->state() == Stove::State::Free &&
             stove->node().isShown())
             return stove;
@@ -40,7 +39,7 @@ void StoveManager::PlacePizzaInStove(CookingItem& item) {
 }
 
 void StoveManager::doFreeStoves() {
-    for (Stove* stove : kitchen_->all<Stove>())
+    for (Stove* stove : kitchen().all<Stove>())
         if (stove->kind().cooks == Item::Fish || stove->kind().cooks == Item::Patty)
             stove->doFreeStoves();
 }

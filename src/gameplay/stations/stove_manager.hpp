@@ -1,14 +1,14 @@
 #pragma once
 
+#include "gameplay/stations/kitchen.hpp"
 #include "gameplay/stations/stove.hpp"
 
 namespace ladle {
 
-/// Gives each raw copy to the first free stove of the table that cooks it. Reached as
-/// `kitchen().manager<StoveManager>()`.
-class StoveManager : public Component {
+/// Gives each raw copy to the first free stove of the table that cooks it.
+class StoveManager : public KitchenManager {
 public:
-    explicit StoveManager(Kitchen& kitchen) : kitchen_(&kitchen) {}
+    using KitchenManager::KitchenManager;
 
     /// The stove that the item would go to now, or null.
     Stove* stoveFor(Item item) const;
@@ -23,9 +23,6 @@ public:
 
 private:
     static Sequence resetCover(Handle<Node> cover);
-
-    /// On the same node.
-    Kitchen* kitchen_;
 };
 
 } // namespace ladle

@@ -71,10 +71,10 @@ bool TableLessons::willFree(const Node& station) const {
 }
 
 bool TableLessons::willBeSent(std::string_view id) const {
-    const int level = kitchen_->levelNumber();
+    const int level = kitchen().levelNumber();
     const auto cuesIt = [&](const Plate* plate) { return cuesLesson(*plate, id, level); };
     return isOrderedInThisPlay(id) &&
-           (teachesByOrders(level) || std::ranges::any_of(kitchen_->all<Plate>(), cuesIt));
+           (teachesByOrders(level) || std::ranges::any_of(kitchen().all<Plate>(), cuesIt));
 }
 
 void TableLessons::makeTappable(const TutorialStep& step) const {
@@ -89,7 +89,7 @@ TableLessons::Stations TableLessons::objects(int number) const {
 
 TableLessons::Stations TableLessons::freedBy(const TutorialStep& step) const {
     Stations freed = objects(step.frees);
-    const auto& unlockable = kitchen_->unlockItemsbyLevel;
+    const auto& unlockable = kitchen().unlockItemsbyLevel;
     const auto position = static_cast<std::size_t>(step.freesUnlockable);
     if (position < unlockable.size() && unlockable[position])
         freed.push_back(unlockable[position]);
@@ -103,7 +103,7 @@ PointerTarget TableLessons::targetOf(const TutorialStep& step) const {
     if (places.empty())
         return nullptr;
     const std::string product(isOrderedInThisPlay(step.id) ? step.id : "");
-    return [places, product, &host = kitchen_->host()]() -> Node* {
+    return [places, product, &host = kitchen().host()]() -> Node* {
         // A topping would spoil a dish that was ordered without it.
         if (!product.empty() && !host.isWanted(product))
             return nullptr;

@@ -4,21 +4,20 @@
 #include "gameplay/tutorials/tutorial_steps.hpp"
 
 #include "engine/component.hpp"
+#include "gameplay/stations/kitchen.hpp"
 
 #include <map>
 
 namespace ladle {
 
-class Kitchen;
-
 /// What the lessons' steps stand for on one table: which stations they hold back and free, and
-/// where they point. On the kitchen's node.
-class TableLessons : public Component {
+/// where they point.
+class TableLessons : public KitchenManager {
 public:
     /// Stations, in the order in which they are tried.
     using Stations = std::vector<Handle<Node>>;
 
-    explicit TableLessons(Kitchen& kitchen) : kitchen_(&kitchen) {}
+    using KitchenManager::KitchenManager;
 
     /// By the numbers that the steps use. An entry holds every station of one kind, and a number
     /// without an entry is skipped.
@@ -43,8 +42,6 @@ private:
     Stations objects(int number) const;
     Stations freedBy(const TutorialStep& step) const;
     bool willBeSent(std::string_view id) const;
-
-    Kitchen* kitchen_;
 };
 
 /// Whether the customers of that level start the lessons of what they order.

@@ -5,14 +5,14 @@
 namespace ladle {
 
 void PizzaBoardManager::route(TappingItems& adOn, Item expected) {
-    kitchen_->manager<PlateManager>().adAdOnOf(expected, adOn);
+    kitchen().manager<PlateManager>().adAdOnOf(expected, adOn);
 }
 
 void ConeManager::placeCookingItemInPlate(TappingItems& scoop) {
     using enum Item;
     if (scoop.item == StrawberryIcream || scoop.item == PistachioIcream ||
         scoop.item == ChoclateIcecream)
-        kitchen_->manager<PlateManager>().adAdOn(scoop);
+        kitchen().manager<PlateManager>().adAdOn(scoop);
     else
         scoop.node().destroy();
 }

@@ -6,9 +6,9 @@ namespace ladle {
 
 /// Puts pizza toppings on the boards. Each operation leaves a copy of another kind alone, and
 /// destroys one of its own kind that no board takes.
-class PizzaBoardManager : public Component {
+class PizzaBoardManager : public KitchenManager {
 public:
-    explicit PizzaBoardManager(Kitchen& kitchen) : kitchen_(&kitchen) {}
+    using KitchenManager::KitchenManager;
 
     void placeCookingItemInPlate(TappingItems& sauce) { route(sauce, Item::PizzaDougSauce); }
     void CheezItemInBoard(TappingItems& adOn) { route(adOn, Item::PizzaCheese); }
@@ -17,22 +17,15 @@ public:
 
 private:
     void route(TappingItems& adOn, Item expected);
-
-    /// On the same node.
-    Kitchen* kitchen_;
 };
 
 /// Puts scoops into the cones.
-class ConeManager : public Component {
+class ConeManager : public KitchenManager {
 public:
-    explicit ConeManager(Kitchen& kitchen) : kitchen_(&kitchen) {}
+    using KitchenManager::KitchenManager;
 
     /// Destroys the copy when it is no scoop or no cone is free.
     void placeCookingItemInPlate(TappingItems& scoop);
-
-private:
-    /// On the same node.
-    Kitchen* kitchen_;
 };
 
 } // namespace ladle

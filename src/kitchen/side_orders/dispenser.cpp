@@ -7,7 +7,7 @@ Nozzle::Nozzle(const DispenserKind& dispenser, int unlockedNumber, Look look, Fi
       unlockedNumber_(unlockedNumber), filling_(filling) {}
 
 void Nozzle::upgradeItems() {
-    node().setActive(unlockedNumber_ <= dispenser_->level());
+    node().setActive(unlockedNumber_ <= static_cast<int>(dispenser_->level()));
     filling_.image->show(filling_.pictures[level()]);
     Maker::upgradeItems();
 }
@@ -22,7 +22,7 @@ void Nozzle::onRunEnded(bool) {
 }
 
 Sequence Nozzle::W8ForFill() {
-    co_await waitRealTime(static_cast<float>(kind().time.get()));
+    co_await waitRealTime(fullSeconds());
     if (SideOrder* glass = lastMade(); glass && !glass->isSentToCustomer)
         kind().sendOnPositions(*glass);
 }
@@ -33,7 +33,7 @@ void Dispenser::onAttach() {
 }
 
 void Dispenser::upgradeItems() {
-    const auto level = static_cast<std::size_t>(kind_->showsLevel ? kind_->level() : 0);
+    const std::size_t level = kind_->showsLevel ? kind_->level() : 0;
     look_.body->show(look_.bodies[level]);
     if (look_.head)
         look_.head->show(look_.heads[level]);

@@ -5,10 +5,6 @@
 
 namespace ladle {
 
-bool isBought(std::string_view unlockKey, int unlockedNumber) {
-    return unlockedNumber == 0 || store().isSet(numbered(unlockKey, unlockedNumber));
-}
-
 Holder::Holder(const HolderKind& kind, int unlockedNumber, Approach approach)
     : kind_(&kind), unlockedNumber_(unlockedNumber), approach_(approach) {}
 
@@ -56,7 +52,7 @@ Sequence UnlockHummasHolder::unlockHolders() {
     constexpr float delaySeconds = 0.5f;
     co_await wait(delaySeconds);
     int portions = store().getInt(GameConstants::upgradeHummusMakingCount);
-    for (Holder* holder : kitchen_->all<Holder>())
+    for (Holder* holder : kitchen().all<Holder>())
         if (&holder->kind() == &sideOrders::HummusHolder && portions-- > 0)
             holder->unlock();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/stations/kitchen.hpp"
 #include "kitchen/side_orders/side_order.hpp"
 
 namespace ladle {
@@ -51,22 +52,16 @@ private:
     Handle<SideOrder> parked_;
 };
 
-/// Whether the station of that number stands open: number 0 always does, the others once bought.
-bool isBought(std::string_view unlockKey, int unlockedNumber);
-
-/// Soon after the table appears, opens a hummus holder for each portion of a batch. On the
-/// kitchen's node.
-class UnlockHummasHolder : public Component {
+/// Soon after the table appears, opens a hummus holder for each portion of a batch.
+class UnlockHummasHolder : public KitchenManager {
 public:
-    explicit UnlockHummasHolder(Kitchen& kitchen) : kitchen_(&kitchen) {}
+    using KitchenManager::KitchenManager;
 
 protected:
     void onCreate() override { start(unlockHolders()); }
 
 private:
     Sequence unlockHolders();
-
-    Kitchen* kitchen_;
 };
 
 } // namespace ladle

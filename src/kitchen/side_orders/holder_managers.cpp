@@ -6,7 +6,7 @@
 namespace ladle {
 
 Holder* HolderManager::holderFor(const SideOrderKind& kind) const {
-    for (Holder* holder : kitchen_->all<Holder>())
+    for (Holder* holder : kitchen().all<Holder>())
         if (holder->kind().holds == &kind && holder->isFree())
             return holder;
     return nullptr;

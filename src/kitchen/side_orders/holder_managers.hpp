@@ -8,23 +8,18 @@ namespace ladle {
 class Jug;
 class JugGlass;
 
-/// Parks each side order on the table's first free holder of its kind. The routers are reached as
-/// `kitchen().manager<GlassHolderManager>()`; their results tell whether a holder took the item.
-class HolderManager : public Component {
+/// Parks each side order on the table's first free holder of its kind. An operation's result
+/// tells whether a holder took the item.
+class HolderManager : public KitchenManager {
 public:
-    explicit HolderManager(Kitchen& kitchen) : kitchen_(&kitchen) {}
+    using KitchenManager::KitchenManager;
 
     /// The holder that such a side order would go to now, or null.
     Holder* holderFor(const SideOrderKind& kind) const;
 
 protected:
-    Kitchen& kitchen() const { return *kitchen_; }
     bool park(SideOrder& item);
     bool parkOrDestroy(SideOrder& item);
-
-private:
-    /// On the same node.
-    Kitchen* kitchen_;
 };
 
 /// Soda and milkshakes, and the glasses that the juicer walks along.

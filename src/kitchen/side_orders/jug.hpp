@@ -14,7 +14,7 @@ public:
         LevelPictures upright{};
         Handle<Image> stream;
         /// By level, two frames.
-        std::array<std::vector<Sprite>, 3> streams;
+        LevelFrames streams;
         Handle<ProgressRing> ring;
         /// Where the jug and its stream are, measured from a glass that it pours into.
         Vec2 positionOfJug;
@@ -45,7 +45,7 @@ protected:
     void onAttach() override;
 
     const Look& look() const { return look_; }
-    std::size_t level() const { return static_cast<std::size_t>(pours_->lookLevel()); }
+    std::size_t level() const { return pours_->lookLevel(); }
     Node& jug() const { return look_.originalJuicer->node(); }
     /// To its place beside a glass at that point of the station's space.
     Tween walkTo(Vec2 glass, float seconds) const;

@@ -25,7 +25,7 @@ void JugGlass::onAttach() {
 }
 
 void JugGlass::upgradeItems() {
-    const auto level = static_cast<std::size_t>(kind().lookLevel());
+    const std::size_t level = kind().lookLevel();
     node().get<Image>()->show(look_.empty[level]);
     FillingImage_->show(look_.fill[level]);
     fitTapArea();
@@ -90,7 +90,7 @@ void JugGlass::comeHomeEmpty() {
 }
 
 std::vector<JugGlass*> JuiceGlassManager::JuiceGlases() const {
-    return JugGlass::allOf(*kitchen_, sideOrders::JuiceGlass);
+    return JugGlass::allOf(kitchen(), sideOrders::JuiceGlass);
 }
 
 void JuiceGlassManager::glassFilled() const {

@@ -59,19 +59,14 @@ private:
     bool isFilled_ = false;
 };
 
-/// The row of glasses that the Italian jug fills all at once. Reached as
-/// `kitchen().manager<JuiceGlassManager>()`.
-class JuiceGlassManager : public Component {
+/// The row of glasses that the Italian jug fills all at once.
+class JuiceGlassManager : public KitchenManager {
 public:
-    explicit JuiceGlassManager(Kitchen& kitchen) : kitchen_(&kitchen) {}
+    using KitchenManager::KitchenManager;
 
     std::vector<JugGlass*> JuiceGlases() const;
     /// Every empty glass starts to fill.
     void glassFilled() const;
-
-private:
-    /// On the same node.
-    Kitchen* kitchen_;
 };
 
 /// A tap on it offers every full glass of the Italian jug.

@@ -11,13 +11,12 @@ namespace {
 using Pace = MakerAnimation::Pace;
 using After = MakerAnimation::After;
 
-constexpr float ringCloseSeconds = 0.1f;
 constexpr std::size_t framesPerRun = 3;
 
 } // namespace
 
 void Maker::onAttach() {
-    Station::onAttach();
+    TappingItems::onAttach();
     node().takesTaps = kind_->start == MakerKind::Start::OnTap;
     showAtWork(false);
 }
@@ -65,19 +64,21 @@ void Maker::startMaking() {
     if (!canStart())
         return;
     isWorking_ = true;
-    const float fullTime = static_cast<float>(kind_->time.get());
-    const float seconds = isInstantCook_ ? 0 : fullTime;
-    const bool ringLags = kind_->instant == MakerKind::Instant::AheadOfItsRing;
-    look_.ring->run(ringLags ? fullTime : seconds, kind_->ring).then(whileAlive(*this, [this] {
-        kitchen().sendIDForTutorial(kind_->lesson);
-    }));
+    const float seconds = isInstantCook_ ? 0 : fullSeconds();
+    runRing(seconds);
     playStartSounds();
     showAtWork(true);
     animate(seconds);
     onRunStarted(seconds);
-    tween(*this).delay(seconds + (kind_->waitsForRing ? ringCloseSeconds : 0)).then([this] {
-        endRun();
-    });
+    const float lag = kind_->waitsForRing ? ProgressRing::closeSeconds : 0;
+    tween(*this).delay(seconds + lag).then([this] { endRun(); });
+}
+
+void Maker::runRing(float seconds) {
+    const bool ringLags = kind_->instant == MakerKind::Instant::AheadOfItsRing;
+    const auto sendLesson = [this] { kitchen().sendIDForTutorial(kind_->lesson); };
+    look_.ring->run(ringLags ? fullSeconds() : seconds, kind_->ring)
+        .then(whileAlive(*this, sendLesson));
 }
 
 void Maker::endRun() {
@@ -93,7 +94,7 @@ void Maker::endRun() {
 int Maker::batchSize() const {
     if (kind_->batch == MakerKind::Batch::Stored)
         return store().getInt(kind_->batchKey, 1);
-    return kind_->batch == MakerKind::Batch::Fixed ? look_.batch : kind_->level() + 1;
+    return kind_->batch == MakerKind::Batch::Fixed ? look_.batch : static_cast<int>(level()) + 1;
 }
 
 bool Maker::sendBatch() {

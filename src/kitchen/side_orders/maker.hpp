@@ -19,7 +19,7 @@ public:
         LevelPictures idle{};
         /// Shows the frames of a run: the body, or a picture over it.
         Handle<Image> stage;
-        std::array<std::vector<Sprite>, 3> frames;
+        LevelFrames frames;
         /// These two show during a run. Either may be empty.
         Handle<Image> glow;
         Handle<Node> steam;
@@ -57,7 +57,9 @@ protected:
     void onAttach() override;
 
     const Look& look() const { return look_; }
-    std::size_t level() const { return static_cast<std::size_t>(kind_->level()); }
+    std::size_t level() const { return kind_->level(); }
+    /// Of a run without instant cooking.
+    float fullSeconds() const { return static_cast<float>(kind_->time.get()); }
     SideOrder* lastMade() const { return lastMade_.get(); }
     virtual bool answersTap() const { return canStart(); }
     virtual void onRunStarted(float /*seconds*/) {}
@@ -65,6 +67,7 @@ protected:
     virtual void onRunEnded(bool /*anyParked*/) {}
 
 private:
+    void runRing(float seconds);
     void endRun();
     bool sendBatch();
     void playStartSounds();

@@ -22,7 +22,7 @@ float scaleOnScreen(const Node& node) {
 } // namespace
 
 Sprite Product::picture(const SideOrderKind& kind) const {
-    return pictures.at(static_cast<std::size_t>(kind.lookLevel()));
+    return pictures.at(kind.lookLevel());
 }
 
 void Product::showInOrders(const SideOrderKind& kind) const {
@@ -34,7 +34,7 @@ SideOrder::SideOrder(const SideOrderKind& kind, Product product, Maker* maker)
     : kind_(&kind), product_(std::move(product)), maker_(maker) {}
 
 void SideOrder::onAttach() {
-    Station::onAttach();
+    OrderServingScript::onAttach();
     node().add<Image>(product_.picture(*kind_));
     node().takesTaps = false;
 }

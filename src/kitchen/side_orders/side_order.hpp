@@ -8,9 +8,6 @@ namespace ladle {
 class Holder;
 class Maker;
 
-/// One picture for each upgrade level.
-using LevelPictures = std::array<Sprite, 3>;
-
 /// What a table sells a side order as.
 struct Product {
     std::string id;

@@ -31,7 +31,7 @@ struct SideOrderKind {
     std::string_view idOfProduct;
     int (*price)();
     /// The upgrade level of its picture.
-    int (*lookLevel)();
+    std::size_t (*lookLevel)();
     /// A tap takes the lesson's hint away while this key is set.
     std::string_view tutorialKey{};
     AutoServeRule autoServe{};
@@ -115,7 +115,7 @@ struct MakerKind {
     const SideOrderKind* makes;
     /// Hands a new side order to its router, and tells whether a holder took it.
     bool (*sendOnPositions)(SideOrder& made);
-    int (*level)();
+    std::size_t (*level)();
     EconomyProperty time;
     Start start = Start::OnTap;
     Batch batch = Batch::ByLevel;
@@ -140,7 +140,7 @@ struct DispenserKind {
     std::string_view name;
     const MakerKind* nozzle;
     /// The upgrade level that opens its nozzles: one more than this.
-    int (*level)();
+    std::size_t (*level)();
     bool showsLevel = true;
 };
 

@@ -6,9 +6,9 @@
 
 namespace ladle::sideOrders {
 
-int hummusLevel() {
+std::size_t hummusLevel() {
     const int bought = store().getInt(GameConstants::hummasUpdateCounter);
-    return bought == 1 || bought == 2 ? bought : 0;
+    return bought == 1 || bought == 2 ? static_cast<std::size_t>(bought) : 0;
 }
 
 int lastFriesPacket() {
@@ -18,8 +18,8 @@ int lastFriesPacket() {
     return packet;
 }
 
-int friesLevel() {
-    return std::max(lastFriesPacket(), 0);
+std::size_t friesLevel() {
+    return static_cast<std::size_t>(std::max(lastFriesPacket(), 0));
 }
 
 } // namespace ladle::sideOrders

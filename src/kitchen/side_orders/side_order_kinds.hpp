@@ -3,6 +3,7 @@
 #include "data/game_constants.hpp"
 #include "data/items_economy.hpp"
 #include "data/products_game.hpp"
+#include "gameplay/tutorials/tutorial_flags.hpp"
 #include "kitchen/side_orders/holder_managers.hpp"
 
 // Every drink, dessert and side order, with its holder and what makes it.
@@ -18,14 +19,14 @@ int valueOf() {
 }
 
 template <const std::string_view& key>
-int levelOf() {
+std::size_t levelOf() {
     return upgradeLevel(key);
 }
 
-int hummusLevel();
+std::size_t hummusLevel();
 /// From 0 to 2 for the last of the three packets that was bought, or -1.
 int lastFriesPacket();
-int friesLevel();
+std::size_t friesLevel();
 
 inline constexpr AutoServeRule servesItself{.onArrival = true, .whileParked = true};
 inline constexpr Parking asDrink{.growSeconds = 0.5f, .isServableOnTheWay = true};
@@ -41,7 +42,7 @@ inline constexpr SideOrderKind Glass_Soda{
     .idOfProduct = ProductsGame::glass_Soda_ID,
     .price = valueOf<PRICE_OF_SODA_COLD_DRINK>,
     .lookLevel = levelOf<GameConstants::unlockSodaGlasses>,
-    .tutorialKey = "isSodaDrinkTutorialPlayed",
+    .tutorialKey = GameConstants::sodaDrinkToturial,
     .autoServe = servesItself,
 };
 inline constexpr SideOrderKind italianGlass_Soda = [] {
@@ -113,7 +114,7 @@ inline constexpr SideOrderKind Glass{
     .idOfProduct = ProductsGame::glass_Juice_ID,
     .price = valueOf<PRICE_OF_COLD_DRINK>,
     .lookLevel = levelOf<GameConstants::unlockJuiceGlasses>,
-    .tutorialKey = "isColdDrinkTutorialPlayed",
+    .tutorialKey = GameConstants::coldDrinkToturial,
     .autoServe = servesItself,
 };
 inline constexpr SideOrderKind JuiceGlass{
@@ -143,7 +144,7 @@ inline constexpr SideOrderKind SugerCan_JuiceGlass{
     .idOfProduct = ProductsGame::glass_Suger_Can_ID,
     .price = valueOf<PRICE_OF_JUICE_SUGER_CANE>,
     .lookLevel = levelOf<GameConstants::unlockJuice_Suger_Cane_Glasses>,
-    .tutorialKey = "isugerCaneTutorialPlayed",
+    .tutorialKey = GameConstants::sugerCaneGlassToturial,
     .autoServe = servesItself,
 };
 inline constexpr SideOrderKind Glass_Lassi{
@@ -151,7 +152,7 @@ inline constexpr SideOrderKind Glass_Lassi{
     .idOfProduct = ProductsGame::glass_Lassi_ID,
     .price = valueOf<PRICE_OF_LASSI_GLASS>,
     .lookLevel = levelOf<GameConstants::unlockLassiGlasses>,
-    .tutorialKey = "islassiGlassTutorialPlayed",
+    .tutorialKey = GameConstants::lassiGlassToturial,
     .autoServe = {.onArrival = true,
                   .whileParked = true,
                   .newOnesTakeTaps = true,
@@ -162,7 +163,7 @@ inline constexpr SideOrderKind CoffeeCup{
     .idOfProduct = ProductsGame::coffee_ID,
     .price = valueOf<PRICE_OF_COFFEE>,
     .lookLevel = levelOf<GameConstants::unlockCoffee_Cups>,
-    .tutorialKey = "isCoffeeTutorialPlayed",
+    .tutorialKey = GameConstants::coffeeToturial,
     .autoServe = {.onArrival = true, .whileParked = true, .newOnesTakeTaps = true},
 };
 
@@ -173,8 +174,6 @@ inline constexpr HolderKind GlassHolder_Lassi{"GlassHolder_Lassi", &Glass_Lassi,
                                               GameConstants::unlockLassiGlasses, asDrink};
 inline constexpr HolderKind CoffeeHolder{"CoffeeHolder", &CoffeeCup,
                                          GameConstants::unlockCoffee_Cups, asDrink};
-
-inline constexpr RingScales largeRing{.pop = 2.5f, .rest = 2};
 
 constexpr MakerKind drinkMachine(std::string_view name, const SideOrderKind& drink,
                                  bool (*sendOnPositions)(SideOrder&), EconomyProperty time) {
@@ -215,7 +214,7 @@ inline constexpr SideOrderKind Cake{
     .idOfProduct = ProductsGame::cake_ID,
     .price = valueOf<PRICE_OF_CAKE>,
     .lookLevel = levelOf<GameConstants::upgradeCakeMaker>,
-    .tutorialKey = "isCakePlateTutorialPlayed",
+    .tutorialKey = GameConstants::cakePlateToturial,
     .autoServe = servesItself,
 };
 inline constexpr SideOrderKind Pie{
@@ -223,7 +222,7 @@ inline constexpr SideOrderKind Pie{
     .idOfProduct = ProductsGame::pie_ID,
     .price = valueOf<PRICE_OF_PIE>,
     .lookLevel = levelOf<GameConstants::upgradePieMaker>,
-    .tutorialKey = "isPieTutorialPlayed",
+    .tutorialKey = GameConstants::pieToturial,
     .autoServe = servesItself,
 };
 inline constexpr SideOrderKind Brownie{
@@ -283,7 +282,7 @@ inline constexpr SideOrderKind Nan{
     .idOfProduct = ProductsGame::nan_ID,
     .price = valueOf<PRICE_OF_NAN>,
     .lookLevel = levelOf<GameConstants::upgradeTandoor>,
-    .tutorialKey = "nanClickedTutorialPlayed",
+    .tutorialKey = GameConstants::nanClickedToturial,
     .autoServe = servesItself,
 };
 inline constexpr SideOrderKind GolGappy{
@@ -298,7 +297,7 @@ inline constexpr SideOrderKind Hummus{
     .idOfProduct = ProductsGame::hummus_ID,
     .price = valueOf<PRICE_OF_HUMMUS>,
     .lookLevel = hummusLevel,
-    .tutorialKey = "hummusClickedTutorialPlayed",
+    .tutorialKey = GameConstants::hummusClickedToturial,
     .autoServe = {.onArrival = true, .newOnesTakeTaps = true},
 };
 

@@ -21,7 +21,7 @@ void FriesFryer::upgradeItems() {
     const CookingItem* raw = friess();
     const bool isRawShown = raw && (raw->byDefaultUnlock || isUnlockedByLevel(raw->node()));
     showIfUnlocked(node(), isRawShown, Fanfare::SoundOnly);
-    image().show(FryerImage_.at(static_cast<std::size_t>(upgradeLevel(kind().unlockKey))));
+    image().show(FryerImage_.at(upgradeLevel(kind().unlockKey)));
 }
 
 void FriesFryer::getItem(CookingItem& item) {
@@ -39,7 +39,7 @@ CookingItem* FriesFryer::friess() const {
 
 void FrozenYougurtMachine::upgradeItems() {
     FriesFryer::upgradeItems();
-    const auto level = static_cast<std::size_t>(upgradeLevel(kind().unlockKey));
+    const std::size_t level = upgradeLevel(kind().unlockKey);
     if (level == 0 && store().getInt(numbered(kind().unlockKey, 0)) != 0)
         return;
     const auto& at = look_.PositionOfItem;
@@ -68,7 +68,7 @@ void FrozenYougurtMachine::showCooking() {
 }
 
 void FrozenYougurtMachine::ActiveAnimation() {
-    const auto level = static_cast<std::size_t>(upgradeLevel(itemOnStove()->kind().upgradeKey));
+    const std::size_t level = upgradeLevel(itemOnStove()->kind().upgradeKey);
     for (const Vec2 cup : PositionAccordingToUpgrade_) {
         Image& stream = scenery_->addChild("Stream", cup + look_.streamOffset).add<Image>();
         start(AnimationCoroutineFunction(stream, look_.AnimatedSpritesUpgrades.at(level)));

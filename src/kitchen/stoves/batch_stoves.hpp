@@ -9,7 +9,7 @@ namespace ladle {
 class FriesFryer : public Stove {
 public:
     FriesFryer(const StoveKind& kind, int unlockedNumber, const Parts& parts,
-               const std::array<Sprite, 3>& FryerImage)
+               const LevelPictures& FryerImage)
         : Stove(kind, unlockedNumber, parts), FryerImage_(FryerImage) {}
 
     void upgradeItems() override;
@@ -22,7 +22,7 @@ private:
     /// Null when the table has none.
     CookingItem* friess() const;
 
-    std::array<Sprite, 3> FryerImage_;
+    LevelPictures FryerImage_;
 };
 
 /// Makes its batch as the fryer does, and shows it as one, two or three cups by its upgrade level.
@@ -30,13 +30,13 @@ private:
 class FrozenYougurtMachine : public FriesFryer {
 public:
     struct Look {
-        std::array<Sprite, 3> FryerImage;
+        LevelPictures FryerImage;
         /// Where cups can stand, from the item's place: the middle, an inner and an outer pair.
         std::array<Vec2, 5> PositionOfItem;
         /// From a cup to the stream that fills it.
         Vec2 streamOffset;
         /// The stream's frames, by the yogurt's upgrade level.
-        std::array<std::vector<Sprite>, 3> AnimatedSpritesUpgrades;
+        LevelFrames AnimatedSpritesUpgrades;
     };
 
     FrozenYougurtMachine(const StoveKind& kind, int unlockedNumber, const Parts& parts, Look look)

@@ -5,8 +5,6 @@
 
 namespace ladle {
 
-inline constexpr RingScales wideRing{.pop = 2.5f, .rest = 2};
-
 /// Several kinds share a key and times with one of another table, so one card improves both.
 inline constexpr StoveKind stoveKinds[] = {
     {
@@ -67,7 +65,7 @@ inline constexpr StoveKind stoveKinds[] = {
         .burningTime = TIMER_OF_BURNING_BHAJI_STOVE,
         .lesson = "B1_1",
         .placingSound = boilingSound,
-        .ring = wideRing,
+        .ring = largeRing,
     },
     {
         .name = "PrathaStove",
@@ -139,7 +137,7 @@ inline constexpr StoveKind stoveKinds[] = {
         .burningTime = TIMER_OF_BURNING_JALAIBI_STOVE,
         .lesson = "A1_2",
         .placingSound = fryingSound,
-        .ring = wideRing,
+        .ring = largeRing,
     },
     {
         .name = "PooriStove",
@@ -150,7 +148,7 @@ inline constexpr StoveKind stoveKinds[] = {
         .burningTime = TIMER_OF_BURNING_POORI_STOVE,
         .lesson = "B1_1",
         .placingSound = fryingSound,
-        .ring = wideRing,
+        .ring = largeRing,
         .frameRun = {.seconds = 2},
     },
     {
@@ -162,7 +160,7 @@ inline constexpr StoveKind stoveKinds[] = {
         .burningTime = TIMER_OF_BURNING_SHAWARMA_STOVE,
         .lesson = "A1_3",
         .placingSound = fryingSound,
-        .ring = wideRing,
+        .ring = largeRing,
         .frameRun = {.standsStill = true},
     },
     {
@@ -174,7 +172,7 @@ inline constexpr StoveKind stoveKinds[] = {
         .burningTime = TIMER_OF_BURNING_SHAWARMA_MEAT_STOVE,
         .lesson = "A1_3",
         .placingSound = fryingSound,
-        .ring = wideRing,
+        .ring = largeRing,
     },
     {
         .name = "BaconStove",
@@ -257,7 +255,7 @@ inline constexpr StoveKind stoveKinds[] = {
         .burningTime = TIMER_OF_BURNING_DOSA_STOVE,
         .lesson = "A1_1",
         .placingSound = dosaMakingSound,
-        .ring = wideRing,
+        .ring = largeRing,
     },
     {
         .name = "FriesFryer",

@@ -29,9 +29,9 @@ class Cutter : public TimedTopping {
 public:
     struct Cut {
         /// By the cutter's upgrade level.
-        std::array<std::vector<Sprite>, 3> cutAnimation;
+        LevelFrames cutAnimation;
         /// A portion on its side plate.
-        Levels onionCutInPlate{};
+        LevelPictures onionCutInPlate{};
         /// A child that shows the frames over the cutter; without it they replace its picture.
         Handle<Image> blade;
     };
@@ -54,9 +54,9 @@ class Mixer : public TimedTopping {
 public:
     /// By the mixer's upgrade level.
     struct Mix {
-        Levels bowl{};
-        Levels sauce{};
-        Levels whisk{};
+        LevelPictures bowl{};
+        LevelPictures sauce{};
+        LevelPictures whisk{};
     };
 
     Mixer(const ToppingKind& kind, const Look& look, const Mix& mix)

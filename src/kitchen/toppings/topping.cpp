@@ -33,13 +33,13 @@ void Topping::onAttach() {
 }
 
 std::size_t Topping::ownLevel() const {
-    return static_cast<std::size_t>(upgradeLevel(kind_->upgradeKey));
+    return upgradeLevel(kind_->upgradeKey);
 }
 
 std::size_t Topping::dishLevel() const {
     if (kind_->dish.firstUpgradeOnly)
         return store().isSet(numbered(kind_->dish.key, 1)) ? 1 : 0;
-    return static_cast<std::size_t>(upgradeLevel(kind_->dish.key));
+    return upgradeLevel(kind_->dish.key);
 }
 
 void Topping::upgradeItems() {

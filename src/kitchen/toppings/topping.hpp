@@ -76,14 +76,12 @@ private:
 /// Something on the counter that is never used up: each tap offers a portion of it to the plates.
 class Topping : public TappingItems {
 public:
-    /// By the topping's own upgrade level.
-    using Levels = std::array<Sprite, 3>;
-
+    /// Each set of pictures is by the topping's own upgrade level.
     struct Look {
-        Levels onCounter{};
+        LevelPictures onCounter{};
         /// By the dish's upgrade level.
-        std::array<Levels, 3> onPlate{};
-        std::array<Levels, 3> topBun{};
+        std::array<LevelPictures, 3> onPlate{};
+        std::array<LevelPictures, 3> topBun{};
         /// Null for a topping that has no cooked picture.
         Sprite Upgraded0CookedImages = nullptr;
         /// May be empty: a node beside the topping that marks its place while it is locked.
@@ -143,7 +141,7 @@ private:
 class Bun : public Topping {
 public:
     /// `upgradedBunImage` is by the step of the kind's upgrade key, from 1 to 3.
-    Bun(const ToppingKind& kind, const Look& look, const Levels& upgradedBunImage)
+    Bun(const ToppingKind& kind, const Look& look, const LevelPictures& upgradedBunImage)
         : Topping(kind, look), upgradedBunImage_(upgradedBunImage) {}
 
     void upgradeItems() override;
@@ -152,7 +150,7 @@ protected:
     void clickOnItem() override;
 
 private:
-    Levels upgradedBunImage_;
+    LevelPictures upgradedBunImage_;
 };
 
 } // namespace ladle

@@ -23,7 +23,7 @@ Portion* FriesHolderNew::fries() const {
 }
 
 void FriesHolderNew::upgradeItems() {
-    if (store().isSet(numbered(GameConstants::unlock_Fryer, unlockNumber_)))
+    if (isBought(GameConstants::unlock_Fryer, unlockNumber_))
         isLocked_ = false;
     const std::vector<ToppingFryer*> fryers = kitchen().all<ToppingFryer>();
     node().setActive(!isLocked_ && std::ranges::any_of(fryers, &Node::isActive, &Station::node));
@@ -62,7 +62,7 @@ void ToppingFryer::AssigneToFriesHolders(Portion& CookedFries) const {
 
 void ToppingFryer::upgradeItems() {
     Topping::upgradeItems();
-    const auto fryerLevel = static_cast<std::size_t>(upgradeLevel(GameConstants::unlock_Fryer));
+    const std::size_t fryerLevel = upgradeLevel(GameConstants::unlock_Fryer);
     image().show(look().onCounter.at(fryerLevel));
 }
 

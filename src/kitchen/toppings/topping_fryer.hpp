@@ -37,11 +37,11 @@ public:
 
     struct Basket {
         /// The batch in the oil, by the dish's upgrade level.
-        Levels raw{};
-        Levels cooked{};
-        Levels burnt{};
+        LevelPictures raw{};
+        LevelPictures cooked{};
+        LevelPictures burnt{};
         /// A portion in its holder, by the fries' own upgrade level.
-        Levels TableSprites{};
+        LevelPictures TableSprites{};
         float timeOfStoveForCook = 0;
         /// Children of the fryer's node.
         Handle<Node> positionOfItem;

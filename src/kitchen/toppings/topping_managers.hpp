@@ -7,12 +7,11 @@
 
 namespace ladle {
 
-/// Speaks to all of a table's toppings of one family at once. Reached as
-/// `kitchen().manager<SauceManager>()`.
+/// Speaks to all of a table's toppings of one family at once.
 template <ToppingKind::Family family>
-class ToppingManager : public Component {
+class ToppingManager : public KitchenManager {
 public:
-    explicit ToppingManager(Kitchen& kitchen) : kitchen_(&kitchen) {}
+    using KitchenManager::KitchenManager;
 
     void disableTouch() const { std::ranges::for_each(members(), &Topping::disableTouch); }
     void enableTouch() const { std::ranges::for_each(members(), &Topping::enableTouch); }
@@ -25,7 +24,7 @@ public:
 
 private:
     std::vector<Topping*> members() const {
-        std::vector<Topping*> toppings = kitchen_->all<Topping>();
+        std::vector<Topping*> toppings = kitchen().template all<Topping>();
         std::erase_if(toppings, [](const Topping* each) { return each->kind().family != family; });
         return toppings;
     }
@@ -35,9 +34,6 @@ private:
             if (topping->item == item)
                 topping->autoServe();
     }
-
-    /// On the same node.
-    Kitchen* kitchen_;
 };
 
 using VegitableManager = ToppingManager<ToppingKind::Family::Vegitables>;

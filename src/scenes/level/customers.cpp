@@ -5,6 +5,7 @@
 #include "gameplay/customers/order_bubble.hpp"
 #include "gameplay/customers/payment_effects.hpp"
 #include "gameplay/level/game_manager.hpp"
+#include "gameplay/map/progress.hpp"
 #include "scenes/kit.hpp"
 #include "scenes/level/level_parts.hpp"
 
@@ -76,7 +77,8 @@ Customer& buildCustomer(Node& parent, const Json& entry, Node& targetDisplay) {
 /// A play mostly sees the first half of the pool, so each sub-level starts it at another person.
 std::vector<Json> inPoolOrder(std::vector<Json> people) {
     const ItemsEconomy& selected = *ItemsEconomy::instance;
-    const int playsBefore = 3 * std::max(selected.levelNumber - 1, 0) + selected.subLevelNumber;
+    const int playsBefore =
+        subLevelsPerLevel * std::max(selected.levelNumber - 1, 0) + selected.subLevelNumber;
     std::ranges::rotate(people, people.begin() + 3 * playsBefore % std::ssize(people));
     return people;
 }

@@ -14,8 +14,6 @@ namespace ladle {
 
 namespace {
 
-using FramesByLevel = std::array<std::vector<Sprite>, 3>;
-
 constexpr Vec2 usualHop{0, -30};
 constexpr float usualTimeToReach = 0.15f;
 /// Enough for every holder that can be bought.
@@ -23,24 +21,8 @@ constexpr int usualBatch = 3;
 
 // Pieces that several kinds share
 
-template <class Kind, std::size_t count>
-const Kind* findKind(const Kind* const (&kinds)[count], std::string_view name) {
-    for (const Kind* kind : kinds)
-        if (kind->name == name)
-            return kind;
-    return nullptr;
-}
-
 bool poursItalianSoda(const StationPlan& plan) {
     return plan.kitchen.levelNumber() > sideOrders::lastLevelOfFirstSoda;
-}
-
-FramesByLevel framesByLevel(const StationPlan& plan, const std::string& base) {
-    const bool hasLevels = plan.findSprite(base + "-0-0") != nullptr;
-    const auto at = [&](int level) {
-        return plan.frames(hasLevels ? numbered(base + "-", level) : base);
-    };
-    return {at(0), at(1), at(2)};
 }
 
 Product productOf(const StationPlan& plan, const SideOrderKind& kind) {
@@ -63,11 +45,6 @@ Image& addFill(Node& parent, Vec2 at = {}, float scale = 1) {
     return fill;
 }
 
-ProgressRing& addRing(const StationPlan& plan, Node& parent, Vec2 from = {}) {
-    return ProgressRing::addTo(parent, from + plan.offset("ring"),
-                               plan.entry.floatOr("ringSize", 1));
-}
-
 void addCoaster(const StationPlan& plan) {
     Node& place = *plan.node.parent();
     const float unscaled = 1 / place.scale.x;
@@ -78,13 +55,13 @@ void addCoaster(const StationPlan& plan) {
 
 // Makers and dispensers
 
-FramesByLevel framesOfMaker(const StationPlan& plan, const MakerKind& kind) {
+LevelFrames framesOfMaker(const StationPlan& plan, const MakerKind& kind) {
     if (kind.animation.pace == MakerAnimation::Pace::None)
         return {};
     const bool shutsItsDoor =
         !kind.animation.isOverlay && kind.animation.after == MakerAnimation::After::Idle;
     if (!shutsItsDoor)
-        return framesByLevel(plan, plan.entry.stringOr("frames", plan.art() + "-working"));
+        return plan.framesByLevel(plan.entry.stringOr("frames", plan.art() + "-working"));
     const LevelPictures closed = plan.levels(plan.art() + "-machine-closed");
     return {{{closed[0]}, {closed[1]}, {closed[2]}}};
 }
@@ -97,19 +74,18 @@ Maker::Look drawMaker(const StationPlan& plan, const MakerKind& kind) {
                      .frames = framesOfMaker(plan, kind)};
     look.body = plan.node.add<Image>(look.idle[0]);
     look.stage = kind.animation.isOverlay ? addLayer(plan.node, "Working") : *look.body;
-    if (const std::string glow = plan.art() + "-glow";
-        plan.findSprite(glow) || plan.findSprite(glow + "-0")) {
+    if (const std::string glow = plan.art() + "-glow"; plan.hasLevels(glow)) {
         look.glow = addLayer(plan.node, "Glow");
         look.glows = plan.levels(glow);
     }
     if (plan.entry.find("steam"))
         look.steam = addSmoke(plan.node, plan.offset("steam"));
-    look.ring = addRing(plan, plan.node);
+    look.ring = plan.addRing(plan.node);
     return look;
 }
 
 bool buildMaker(const StationPlan& plan) {
-    const MakerKind* kind = findKind(sideOrders::makers, plan.kind);
+    const MakerKind* kind = plan.rowIn(sideOrders::makers);
     if (!kind)
         return false;
     const Maker::Look look = drawMaker(plan, *kind);
@@ -123,16 +99,15 @@ bool buildMaker(const StationPlan& plan) {
 void addNozzle(const StationPlan& plan, const DispenserKind& kind, int number, Node& rings) {
     const std::string art = plan.art();
     const float glassScale = plan.entry["glassScale"].asFloat();
-    const Vec2 at =
-        plan.entry["nozzles"].at(static_cast<std::size_t>(number)).asVec2() * Vec2{1, -1};
+    const Vec2 at = plan.offsetAt("nozzles", static_cast<std::size_t>(number));
     Node& node = plan.node.addChild(kind.nozzle->name, at);
     Maker::Look look{
         .product = productOf(plan, *kind.nozzle->makes),
-        .ring = addRing(plan, rings, at),
+        .ring = plan.addRing(rings, at),
         .body = addLayer(node, "EmptyGlass", {}, glassScale),
         .idle = plan.levels(art + "-empty"),
         .stage = addLayer(node, "Stream", plan.offset("stream")),
-        .frames = framesByLevel(plan, plan.entry.stringOr("frames", art + "-stream")),
+        .frames = plan.framesByLevel(plan.entry.stringOr("frames", art + "-stream")),
     };
     const Nozzle::Filling filling{addFill(node, {}, glassScale), plan.levels(art + "-fill")};
     if (plan.entry.find("head"))
@@ -141,7 +116,7 @@ void addNozzle(const StationPlan& plan, const DispenserKind& kind, int number, N
 }
 
 bool buildDispenser(const StationPlan& plan) {
-    const DispenserKind* kind = findKind(sideOrders::dispensers, plan.kind);
+    const DispenserKind* kind = plan.rowIn(sideOrders::dispensers);
     if (!kind)
         return false;
     if (kind == &sideOrders::Jicer_Soda_Manager && poursItalianSoda(plan))
@@ -161,7 +136,7 @@ bool buildDispenser(const StationPlan& plan) {
 }
 
 bool buildHolder(const StationPlan& plan) {
-    const HolderKind* kind = findKind(sideOrders::holders, plan.kind);
+    const HolderKind* kind = plan.rowIn(sideOrders::holders);
     if (!kind)
         return false;
     if (kind == &sideOrders::GlassHolder_Soda && poursItalianSoda(plan))
@@ -186,7 +161,7 @@ bool buildJugGlass(const StationPlan& plan) {
     JugGlass::Look look{.empty = plan.levels(plan.art() + "-empty"),
                         .fill = plan.levels(plan.art() + "-fill")};
     if (kind->drink == &sideOrders::JuiceGlass)
-        look.ring = addRing(plan, *plan.node.parent());
+        look.ring = plan.addRing(*plan.node.parent());
     plan.add<JugGlass>(*kind, plan.number, productOf(plan, *kind->drink), look);
     return true;
 }
@@ -197,8 +172,8 @@ Jug::Look drawJug(const StationPlan& plan) {
         .originalJuicer = addLayer(plan.node, "Jug"),
         .upright = plan.levels(plan.art()),
         .stream = stream,
-        .streams = framesByLevel(plan, plan.art("juice") + "-stream"),
-        .ring = addRing(plan, plan.node),
+        .streams = plan.framesByLevel(plan.art("juice") + "-stream"),
+        .ring = plan.addRing(plan.node),
         .positionOfJug = plan.offset("pour"),
         .positionOfStream = plan.offset("stream"),
     };

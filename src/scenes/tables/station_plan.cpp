@@ -2,8 +2,16 @@
 
 #include "engine/particles.hpp"
 #include "engine/store.hpp"
+#include "scenes/kit.hpp"
 
 namespace ladle {
+namespace {
+
+/// A layout counts downwards, the canvas upwards.
+constexpr Vec2 flipY{1, -1};
+constexpr float lockSide = 40;
+
+} // namespace
 
 Sprite StationPlan::findSprite(std::string_view id) const {
     const bool namesGroup = id.find('/') != std::string_view::npos;
@@ -16,11 +24,15 @@ Sprite StationPlan::sprite(std::string_view id) const {
     entry.fail("art that has a sprite \"" + std::string(id) + "\"");
 }
 
-std::array<Sprite, 3> StationPlan::levels(std::string_view base) const {
+LevelPictures StationPlan::levels(std::string_view base) const {
     const std::string prefix = std::string(base) + "-";
     if (!findSprite(numbered(prefix, 0)))
         return {sprite(base), sprite(base), sprite(base)};
     return {sprite(numbered(prefix, 0)), sprite(numbered(prefix, 1)), sprite(numbered(prefix, 2))};
+}
+
+bool StationPlan::hasLevels(const std::string& base) const {
+    return findSprite(base) || findSprite(base + "-0");
 }
 
 std::vector<Sprite> StationPlan::frames(std::string_view base) const {
@@ -31,7 +43,7 @@ std::vector<Sprite> StationPlan::frames(std::string_view base) const {
     return run;
 }
 
-std::array<std::vector<Sprite>, 3> StationPlan::framesByLevel(std::string_view base) const {
+LevelFrames StationPlan::framesByLevel(std::string_view base) const {
     const std::string prefix = std::string(base) + "-";
     if (!findSprite(prefix + "0-0"))
         return {frames(base), frames(base), frames(base)};
@@ -39,7 +51,20 @@ std::array<std::vector<Sprite>, 3> StationPlan::framesByLevel(std::string_view b
 }
 
 Vec2 StationPlan::offset(std::string_view member, Vec2 fallback) const {
-    return entry.vec2Or(member, fallback) * Vec2{1, -1};
+    return entry.vec2Or(member, fallback) * flipY;
+}
+
+Vec2 StationPlan::offsetAt(std::string_view member, std::size_t index) const {
+    return entry[member].at(index).asVec2() * flipY;
+}
+
+ProgressRing& StationPlan::addRing(Node& parent, Vec2 from, Vec2 usualOffset) const {
+    return ProgressRing::addTo(parent, from + offset("ring", usualOffset),
+                               entry.floatOr("ringSize", 1));
+}
+
+Node& addLock(Node& parent, Vec2 at) {
+    return kit::icon(parent, "kit/lock", at, lockSide).node();
 }
 
 Node& addSmoke(Node& parent, Vec2 at, std::string_view puff) {

@@ -3,6 +3,7 @@
 #include "engine/graphic.hpp"
 #include "engine/json.hpp"
 #include "gameplay/stations/kitchen.hpp"
+#include "gameplay/stations/progress_ring.hpp"
 
 #include <array>
 
@@ -29,13 +30,20 @@ struct StationPlan {
     /// The same, but null when there is none.
     Sprite findSprite(std::string_view id) const;
     /// `base`-0 to `base`-2, by upgrade level. Where `base`-0 does not exist, `base` serves all.
-    std::array<Sprite, 3> levels(std::string_view base) const;
+    LevelPictures levels(std::string_view base) const;
+    /// Whether `levels` would find its pictures.
+    bool hasLevels(const std::string& base) const;
     /// `base`-0, `base`-1 and so on, as far as they go.
     std::vector<Sprite> frames(std::string_view base) const;
     /// The runs `base`-0 to `base`-2, by upgrade level. Without them the run `base` serves all.
-    std::array<std::vector<Sprite>, 3> framesByLevel(std::string_view base) const;
+    LevelFrames framesByLevel(std::string_view base) const;
     /// A member that holds [right, down] in pixels, as an offset in the node's space.
     Vec2 offset(std::string_view member, Vec2 fallback = {}) const;
+    /// The same for one entry of a member that lists such offsets.
+    Vec2 offsetAt(std::string_view member, std::size_t index) const;
+
+    /// A ring at the entry's "ring", measured from `from`, and of its "ringSize".
+    ProgressRing& addRing(Node& parent, Vec2 from = {}, Vec2 usualOffset = {}) const;
 
     /// The row of a family's table that bears the kind's name, or null.
     template <class Row, std::size_t count>
@@ -43,6 +51,14 @@ struct StationPlan {
         for (const Row& row : table)
             if (row.name == kind)
                 return &row;
+        return nullptr;
+    }
+
+    template <class Row, std::size_t count>
+    const Row* rowIn(const Row* const (&table)[count]) const {
+        for (const Row* row : table)
+            if (row->name == kind)
+                return row;
         return nullptr;
     }
 
@@ -57,6 +73,9 @@ struct StationPlan {
 
 /// Puffs that keep rising from `at` while the node is shown.
 Node& addSmoke(Node& parent, Vec2 at, std::string_view puff = "level/steam");
+
+/// The padlock over a station that is not open yet.
+Node& addLock(Node& parent, Vec2 at);
 
 /// Builds the station, and returns true, when the plan's kind is one of its family.
 using FamilyBuilder = bool (*)(const StationPlan& plan);

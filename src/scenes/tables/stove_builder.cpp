@@ -1,11 +1,11 @@
 #include "scenes/tables/stove_builder.hpp"
 
+#include "engine/graphic.hpp"
 #include "kitchen/stoves/batch_stoves.hpp"
 #include "kitchen/stoves/frame_stoves.hpp"
 #include "kitchen/stoves/ovens.hpp"
 #include "kitchen/stoves/raw_items.hpp"
 #include "kitchen/stoves/stove_kinds.hpp"
-#include "scenes/kit.hpp"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ namespace {
 using Build = StoveKind::Build;
 
 constexpr Vec2 smokeAboveItem{0, 22};
-constexpr float lockSide = 40;
+constexpr Vec2 usualRingOffset{-60, -16};
 
 Node& addPart(Node& stove, std::string_view name, Vec2 at, Sprite picture, bool shown) {
     Node& part = stove.addChild(name, at);
@@ -35,6 +35,14 @@ Node* addOptionalPart(const StationPlan& plan, const std::string& member, bool s
                     plan.sprite(plan.art(member)), shown);
 }
 
+void addSmokes(const StationPlan& plan, Stove::Parts& parts) {
+    const Vec2 at = plan.offset("item") + smokeAboveItem;
+    parts.cookingSmoke = addSmoke(plan.node, at);
+    parts.burntSmoke = addSmoke(plan.node, at, "level/smoke");
+    parts.cookingSmoke->setActive(false);
+    parts.burntSmoke->setActive(false);
+}
+
 Stove::Parts addParts(const StationPlan& plan, const StoveKind& kind) {
     Stove::Parts parts;
     parts.shownWhenUnlocked = addOptionalPart(plan, "flame", false);
@@ -42,17 +50,11 @@ Stove::Parts addParts(const StationPlan& plan, const StoveKind& kind) {
     parts.positionOfItem->setScale(plan.entry.floatOr("itemScale", 1));
     parts.LidForCooking = addOptionalPart(plan, "lid", false);
     parts.cover = addOptionalPart(plan, "cover", true);
-    if (kind.build != Build::Yogurt) {
-        const Vec2 at = plan.offset("item") + smokeAboveItem;
-        parts.cookingSmoke = addSmoke(plan.node, at);
-        parts.burntSmoke = addSmoke(plan.node, at, "level/smoke");
-        parts.cookingSmoke->setActive(false);
-        parts.burntSmoke->setActive(false);
-    }
-    parts.lockOfStove = kit::icon(plan.node, "kit/lock", plan.offset("item"), lockSide).node();
+    if (kind.build != Build::Yogurt)
+        addSmokes(plan, parts);
+    parts.lockOfStove = addLock(plan.node, plan.offset("item"));
     parts.lockOfStove->setActive(false);
-    parts.timer = ProgressRing::addTo(plan.node, plan.offset("ring", {-60, -16}),
-                                      plan.entry.floatOr("ringSize", 1));
+    parts.timer = plan.addRing(plan.node, {}, usualRingOffset);
     return parts;
 }
 
@@ -83,7 +85,7 @@ FrozenYougurtMachine::Look yogurtLookOf(const StationPlan& plan, const std::stri
         .AnimatedSpritesUpgrades = plan.framesByLevel(plan.art() + "-pour"),
     };
     for (std::size_t cup = 0; cup < look.PositionOfItem.size(); ++cup)
-        look.PositionOfItem[cup] = plan.entry["cups"].at(cup).asVec2() * Vec2{1, -1};
+        look.PositionOfItem[cup] = plan.offsetAt("cups", cup);
     return look;
 }
 

@@ -1,23 +1,21 @@
 #include "scenes/tables/topping_builder.hpp"
 
+#include "engine/graphic.hpp"
 #include "kitchen/toppings/timed_toppings.hpp"
 #include "kitchen/toppings/topping_fryer.hpp"
 #include "kitchen/toppings/topping_kinds.hpp"
-#include "scenes/kit.hpp"
 
 namespace ladle {
 
 namespace {
 
-constexpr float lockSide = 40;
-
-Topping::Levels levelsOr(const StationPlan& plan, const std::string& base,
-                         const Topping::Levels& fallback) {
-    return plan.findSprite(base) || plan.findSprite(base + "-0") ? plan.levels(base) : fallback;
+LevelPictures levelsOr(const StationPlan& plan, const std::string& base,
+                       const LevelPictures& fallback) {
+    return plan.hasLevels(base) ? plan.levels(base) : fallback;
 }
 
-std::array<Topping::Levels, 3> setsByDishLevel(const StationPlan& plan, const std::string& base) {
-    const Topping::Levels plain = plan.levels(base);
+std::array<LevelPictures, 3> setsByDishLevel(const StationPlan& plan, const std::string& base) {
+    const LevelPictures plain = plan.levels(base);
     return {plain, levelsOr(plan, base + "-on-1", plain), levelsOr(plan, base + "-on-2", plain)};
 }
 
@@ -33,7 +31,7 @@ Topping::Look lookOf(const StationPlan& plan, const ToppingKind& kind) {
         look.topBun = setsByDishLevel(plan, art + "-top");
     Node& place = *plan.node.parent();
     if (kind.showsLock)
-        look.Lock = kit::icon(place, "kit/lock", {}, lockSide).node();
+        look.Lock = addLock(place, {});
     if (plan.entry.find("beside")) {
         look.Openlatis = place.addChild("Openlatis", plan.offset("besideAt"));
         look.Openlatis->add<Image>(plan.sprite(plan.art("beside")));
@@ -68,8 +66,7 @@ ToppingFryer::Basket basketOf(const StationPlan& plan) {
         .TableSprites = plan.levels(art + "-portion"),
         .timeOfStoveForCook = plan.entry["seconds"].asFloat(),
         .positionOfItem = plan.node.addChild("positionOfItem", plan.offset("item")),
-        .timer =
-            ProgressRing::addTo(plan.node, plan.offset("ring"), plan.entry.floatOr("ringSize", 1)),
+        .timer = plan.addRing(plan.node),
     };
 }
 
