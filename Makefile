@@ -3,7 +3,7 @@
 PREFIX ?= /usr/local
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.hpp')
 
-.PHONY: all play test install format check-format packages clean
+.PHONY: all play test speed install format check-format packages clean
 
 all: build/release/build.ninja
 	cmake --build --preset release
@@ -15,6 +15,10 @@ play: build/release/build.ninja
 test: check-format build/sanitize/build.ninja
 	cmake --build --preset sanitize
 	ctest --preset sanitize --parallel $$(nproc)
+
+speed: build/release/build.ninja
+	cmake --build --preset release --target speed-tools
+	tools/speed/compare.sh build/release
 
 install: all
 	cmake --install build/release --prefix $(PREFIX)

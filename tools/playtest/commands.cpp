@@ -9,7 +9,7 @@ namespace ladle::playtest {
 namespace {
 
 constexpr std::array tables{actingCommands, observingCommands, mapCommands, statusCommands,
-                            campaignCommands};
+                            campaignCommands, rushCommands};
 
 const Command& commandNamed(const std::string& name) {
     for (const auto table : tables)

@@ -32,6 +32,8 @@ std::span<const Command> statusCommands();
 std::span<const Command> mapCommands();
 /// The cook at work.
 std::span<const Command> campaignCommands();
+/// A kitchen at its busiest.
+std::span<const Command> rushCommands();
 
 /// Runs a line, and answers `{"error": ...}` when that fails. A blank line answers null.
 Answer runCommand(Driver& game, std::string_view line);

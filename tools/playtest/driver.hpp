@@ -68,6 +68,9 @@ public:
     explicit Driver(Options options);
     ~Driver();
 
+    /// With a window, only every so many steps are drawn.
+    int stepsPerFrame = 1;
+
     // Time. Once the game has quit, none passes until `restart`.
 
     void step();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "playtest/driver.hpp"
+
+namespace ladle::playtest {
+
+/// Starts the last level of a restaurant and makes it as busy as it gets: every card bought, every
+/// stove and plate in use, and at each seat a customer who waits for three dishes. On the way there
+/// a window is given only a frame a second.
+void startRush(Driver& game, std::string_view restaurant);
+
+} // namespace ladle::playtest
