@@ -9,15 +9,28 @@ namespace {
 
 using namespace std::string_view_literals;
 
-bool isPng(std::string_view bytes) {
-    return bytes.starts_with("\x89PNG") && bytes.ends_with("IEND\xae\x42\x60\x82");
+/// The two ends of a file, which tell what it is and whether it was cut short.
+struct Ends {
+    std::size_t fileSize;
+    std::string head;
+    std::string tail;
+};
+
+/// Holds the directory of a font.
+constexpr std::size_t headSize = 4096;
+constexpr std::string_view pngEnd = "IEND\xae\x42\x60\x82";
+constexpr std::size_t longestOggPage = 65'307;
+
+bool isPng(const Ends& file) {
+    return file.head.starts_with("\x89PNG") && file.tail == pngEnd;
 }
 
-bool isOgg(std::string_view bytes) {
+bool isOgg(const Ends& file) {
     constexpr auto lastPageOfStream = "OggS\0\4"sv;
     constexpr auto continuedLastPage = "OggS\0\5"sv;
-    return bytes.starts_with("OggS") && (bytes.rfind(lastPageOfStream) != bytes.npos ||
-                                         bytes.rfind(continuedLastPage) != bytes.npos);
+    return file.head.starts_with("OggS") &&
+           (file.tail.rfind(lastPageOfStream) != std::string::npos ||
+            file.tail.rfind(continuedLastPage) != std::string::npos);
 }
 
 std::size_t bigEndian(std::string_view bytes) {
@@ -28,7 +41,8 @@ std::size_t bigEndian(std::string_view bytes) {
 }
 
 /// A font begins with a directory that gives each of its tables' offset and length.
-bool isFont(std::string_view bytes) {
+bool isFont(const Ends& file) {
+    const std::string_view bytes = file.head;
     constexpr std::size_t headerSize = 12, entrySize = 16;
     if (bytes.size() < headerSize ||
         !(bytes.starts_with("\0\1\0\0"sv) || bytes.starts_with("OTTO")))
@@ -37,8 +51,7 @@ bool isFont(std::string_view bytes) {
     if (directoryEnd > bytes.size())
         return false;
     for (std::size_t entry = headerSize; entry < directoryEnd; entry += entrySize)
-        if (bigEndian(bytes.substr(entry + 8, 4)) + bigEndian(bytes.substr(entry + 12, 4)) >
-            bytes.size())
+        if (bigEndian(bytes.substr(entry + 8, 4)) + bigEndian(bytes.substr(entry + 12, 4)) > file.fileSize)
             return false;
     return true;
 }
@@ -46,18 +59,25 @@ bool isFont(std::string_view bytes) {
 struct Format {
     std::string_view extension;
     std::string_view description;
-    bool (*matches)(std::string_view bytes);
+    bool (*matches)(const Ends& file);
+    std::size_t tailSize = 0;
 };
 
 constexpr Format formats[] = {
-    {".png", "a whole PNG picture", isPng},
-    {".ogg", "a whole Ogg sound", isOgg},
+    {".png", "a whole PNG picture", isPng, pngEnd.size()},
+    {".ogg", "a whole Ogg sound", isOgg, longestOggPage},
     {".ttf", "a whole TrueType or OpenType font", isFont},
 };
 
+Ends readEnds(const Assets& shipped, const std::string& name, std::size_t tailSize) {
+    const std::size_t size = shipped.sizeOf(name);
+    return {size, shipped.read(name, 0, headSize),
+            shipped.read(name, size - std::min(size, tailSize))};
+}
+
 void checkBinary(const Assets& shipped, const std::string& name) {
     for (const Format& format : formats)
-        if (name.ends_with(format.extension) && !format.matches(shipped.read(name)))
+        if (name.ends_with(format.extension) && !format.matches(readEnds(shipped, name, format.tailSize)))
             throw AssetError(
                 fmt::format("{}: expected {}", shipped.path(name), format.description));
 }

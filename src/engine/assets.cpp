@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace ladle {
 namespace {
@@ -39,16 +38,22 @@ std::string Assets::path(std::string_view name) const {
     return join(folder(), name);
 }
 
-std::string Assets::read(std::string_view name) const {
+std::size_t Assets::sizeOf(std::string_view name) const {
     const std::string file = path(name);
-    if (!isFile(file))
+    std::error_code failure;
+    const std::size_t size = std::filesystem::file_size(file, failure);
+    if (failure)
         throw AssetError(file + ": the file is missing");
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        throw AssetError(file + ": the file cannot be read");
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    return size;
+}
+
+std::string Assets::read(std::string_view name, std::size_t from, std::size_t most) const {
+    const std::size_t size = sizeOf(name);
+    std::string bytes(std::min(most, size - std::min(from, size)), '\0');
+    std::ifstream stream(path(name), std::ios::binary);
+    if (!stream.seekg(std::streamoff(from)).read(bytes.data(), std::ssize(bytes)))
+        throw AssetError(path(name) + ": the file cannot be read");
+    return bytes;
 }
 
 } // namespace ladle

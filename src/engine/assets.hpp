@@ -26,8 +26,11 @@ public:
     bool exists(std::string_view name) const;
     /// Where the file is or, when no folder holds it, where it should have shipped.
     std::string path(std::string_view name) const;
-    /// The file's bytes. Throws `AssetError`.
-    std::string read(std::string_view name) const;
+    /// In bytes. Throws `AssetError`.
+    std::size_t sizeOf(std::string_view name) const;
+    /// The file's bytes, or the `most` that begin at `from`. Throws `AssetError`.
+    std::string read(std::string_view name, std::size_t from = 0,
+                     std::size_t most = std::string::npos) const;
 
 private:
     std::vector<std::string> folders_;

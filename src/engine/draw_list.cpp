@@ -66,15 +66,21 @@ void DrawList::add(SDL_Texture* texture, const Polygon& polygon, Color tint) {
 }
 
 int DrawList::flush(SDL_Renderer& renderer) {
-    for (Batch& batch : std::span(batches_).first(used_)) {
+    for (const Batch& batch : std::span(batches_).first(used_))
         SDL_RenderGeometry(&renderer, batch.texture, batch.vertices.data(),
                            static_cast<int>(batch.vertices.size()), batch.indices.data(),
                            static_cast<int>(batch.indices.size()));
+    const int drawCalls = static_cast<int>(used_);
+    clear();
+    return drawCalls;
+}
+
+void DrawList::clear() {
+    for (Batch& batch : std::span(batches_).first(std::exchange(used_, 0))) {
         batch.vertices.clear();
         batch.indices.clear();
         batch.covered.clear();
     }
-    return static_cast<int>(std::exchange(used_, 0));
 }
 
 DrawList::Batch& DrawList::batchFor(SDL_Texture* texture, const Rect& bounds) {

@@ -48,6 +48,7 @@ public:
     void add(SDL_Texture* texture, const Polygon& polygon, Color tint);
     /// Draws and forgets everything, and returns the number of draw calls.
     int flush(SDL_Renderer& renderer);
+    void clear();
 
 private:
     struct Batch {

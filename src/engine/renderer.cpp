@@ -50,17 +50,29 @@ int Renderer::draw(const Stage& stage) {
     SDL_GetRendererOutputSize(&target_, &width, &height);
     const Viewport viewport({static_cast<float>(width), static_cast<float>(height)});
     windowScale_ = viewport.scale();
-    if (std::exchange(sceneNumber_, stage.sceneNumber()) != sceneNumber_)
-        pages_.markAllUnused();
+    const Context canvas{viewport.transform, viewport.transform.apply(Rect{{}, canvasSize})};
 
-    visit(stage.root(), {viewport.transform, viewport.transform.apply(Rect{{}, canvasSize})});
+    // Only a walk of the stage tells which pages may go before the new ones take their room.
+    pages_.beginFrame();
+    visit(stage.root(), canvas);
+    if (updatePages(stage)) {
+        list_.clear();
+        visit(stage.root(), canvas);
+    }
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
     SDL_RenderClear(&target_);
     SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
     const int drawCalls = list_.flush(target_);
-    pages_.freeUnused();
     labels_.trim();
     return drawCalls;
+}
+
+bool Renderer::updatePages(const Stage& stage) {
+    for (const AtlasPage* page : stage.heldArt())
+        pages_.ask(*page);
+    if (std::exchange(sceneNumber_, stage.sceneNumber()) != sceneNumber_)
+        pages_.freeUnused();
+    return pages_.loadMissing();
 }
 
 void Renderer::visit(const Node& node, Context context) {

@@ -24,6 +24,7 @@ public:
 
     /// Draws a frame without presenting it, and returns the number of draw calls.
     int draw(const Stage& stage);
+    const PageCache& pages() const { return pages_; }
 
 private:
     /// What a node takes over from its ancestors, in the window's pixels.
@@ -33,6 +34,8 @@ private:
         float opacity = 1;
     };
 
+    /// True when a page had to be loaded.
+    bool updatePages(const Stage& stage);
     void visit(const Node& node, Context context);
     void drawImage(const Image& image) override;
     void drawLabel(const Label& label) override;

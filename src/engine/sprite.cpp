@@ -80,6 +80,12 @@ std::vector<std::uint8_t> readAlphas(const Assets& from, const SpriteInfo& info)
 } // namespace
 
 struct Atlases::State {
+    const Group& group(std::string_view name) {
+        const auto known = groups.find(name);
+        return known != groups.end() ? known->second
+                                     : groups.emplace(name, readGroup(assets, name)).first->second;
+    }
+
     const Assets& assets;
     std::map<std::string, Group, std::less<>> groups;
     std::vector<decltype(groups)::node_type> forgotten;
@@ -94,12 +100,13 @@ Sprite Atlases::find(std::string_view name) {
     const std::size_t slash = name.find('/');
     if (slash == std::string_view::npos)
         return nullptr;
-    const std::string_view groupName = name.substr(0, slash);
-    auto group = state_->groups.find(groupName);
-    if (group == state_->groups.end())
-        group = state_->groups.emplace(groupName, readGroup(state_->assets, groupName)).first;
-    const auto found = group->second.sprites.find(name.substr(slash + 1));
-    return found == group->second.sprites.end() ? nullptr : &found->second;
+    const auto& sprites = state_->group(name.substr(0, slash)).sprites;
+    const auto found = sprites.find(name.substr(slash + 1));
+    return found == sprites.end() ? nullptr : &found->second;
+}
+
+std::span<const AtlasPage> Atlases::pagesOf(std::string_view group) {
+    return state_->group(group).pages;
 }
 
 void Atlases::forget(const std::string& group) {

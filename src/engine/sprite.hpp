@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,8 @@ public:
     Sprite find(std::string_view name);
     /// Has the group's index read anew. The sprites that were handed out stay valid.
     void forget(const std::string& group);
+    /// Throws as `find` does.
+    std::span<const AtlasPage> pagesOf(std::string_view group);
     /// From 0 to 1, at a point measured from the centre of the sprite's frame.
     float alphaAt(Sprite sprite, Vec2 point);
 

@@ -1,5 +1,7 @@
 #include "engine/stage.hpp"
 
+#include "engine/sprite.hpp"
+
 #include <algorithm>
 #include <ranges>
 #include <stdexcept>
@@ -60,8 +62,14 @@ void Stage::replaceScene(const std::string& name) {
     scene_->setSiblingIndex(0);
     scene_->setActive(false);
     ++sceneNumber_;
+    heldArt_.clear();
     builders_.at(name)(*scene_);
     scene_->setActive(true);
+}
+
+void Stage::holdArt(std::string_view group) {
+    for (const AtlasPage& page : atlases().pagesOf(group))
+        heldArt_.push_back(&page);
 }
 
 void Stage::clear() {

@@ -7,6 +7,8 @@
 
 namespace ladle {
 
+struct AtlasPage;
+
 /// The tree of everything on screen: the current scene and, above it, the nodes that are kept
 /// across scenes. It loads scenes and calls the components' entry points.
 class Stage {
@@ -36,6 +38,11 @@ public:
     bool isLoading() const { return load_.has_value(); }
     /// From 0 to 1; 1 when no load is under way.
     float loadProgress() const;
+
+    /// Has all of a group's art loaded with the current scene and kept to its end, so that play
+    /// never waits for a picture. Other art is loaded when it is first drawn.
+    void holdArt(std::string_view group);
+    const std::vector<const AtlasPage*>& heldArt() const { return heldArt_; }
 
 private:
     friend class Component;
@@ -67,6 +74,7 @@ private:
     Node* scene_;
     Node* kept_;
     int sceneNumber_ = 0;
+    std::vector<const AtlasPage*> heldArt_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::optional<Load> load_;
     std::vector<Handle<Component>> unstarted_;

@@ -1,6 +1,7 @@
 #include "engine/textures.hpp"
 
 #include "engine/assets.hpp"
+#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/window.hpp"
 
@@ -12,7 +13,11 @@
 namespace ladle {
 namespace {
 
-constexpr int labelSheetSide = 2048;
+/// Beyond this, pages that are not on the screen give way to new ones. It holds a kitchen.
+constexpr float pageTexelsKept = 14e6f;
+constexpr int labelSheetWidth = 2048;
+/// Enough for most screens at 1280x720. A taller print gets a taller sheet.
+constexpr int leastLabelSheetHeight = 512;
 
 sdl::Texture makeTexture(SDL_Renderer& renderer, int width, int height) {
     sdl::Texture texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32,
@@ -52,32 +57,66 @@ Vec2 toVec2(int x, int y) {
 
 } // namespace
 
+void PageCache::ask(const AtlasPage& page) {
+    pages_[&page].lastAsked = frame_;
+}
+
 Patch PageCache::patchOf(const SpriteInfo& sprite) {
-    auto found = pages_.find(sprite.page);
-    if (found == pages_.end())
-        found = pages_.emplace(sprite.page, load(sprite.page->file)).first;
-    Page& page = found->second;
-    page.used = true;
+    Page& page = pages_[sprite.page];
+    page.lastAsked = frame_;
+    if (!page.texture)
+        return {};
     const Vec2 texel{1 / page.size.x, 1 / page.size.y};
     const auto [x, y, width, height] = sprite.texels;
     return {page.texture.get(), toVec2(x, y) * texel, toVec2(width, height) * texel};
 }
 
-void PageCache::markAllUnused() {
-    for (auto& [file, page] : pages_)
-        page.used = false;
-}
-
 void PageCache::freeUnused() {
-    std::erase_if(pages_, [](const auto& entry) { return !entry.second.used; });
+    std::erase_if(pages_, [this](const auto& entry) { return entry.second.lastAsked != frame_; });
 }
 
-PageCache::Page PageCache::load(const std::string& file) {
-    const sdl::Surface picture = sdl::loadPicture(assets_.path(file));
-    sdl::Texture texture = makeTexture(renderer_, picture->w, picture->h);
-    SDL_UpdateTexture(texture.get(), nullptr, picture->pixels, picture->pitch);
-    addMipmaps(renderer_, *texture);
-    return {std::move(texture), toVec2(picture->w, picture->h)};
+bool PageCache::loadMissing() {
+    bool loadedAny = false;
+    for (auto& [source, page] : pages_) {
+        if (page.texture || page.lastAsked != frame_)
+            continue;
+        makeRoom();
+        load(source->file, page);
+        loadedAny = true;
+    }
+    return loadedAny;
+}
+
+std::vector<std::string> PageCache::files() const {
+    std::vector<std::string> names;
+    for (const auto& [source, page] : pages_)
+        names.push_back(source->file);
+    return names;
+}
+
+void PageCache::makeRoom() {
+    float texels = 0;
+    for (const auto& [source, page] : pages_)
+        texels += page.size.x * page.size.y;
+    while (texels > pageTexelsKept) {
+        const auto stalest = std::ranges::min_element(
+            pages_, {}, [](const auto& entry) { return entry.second.lastAsked; });
+        if (stalest->second.lastAsked == frame_)
+            return;
+        texels -= stalest->second.size.x * stalest->second.size.y;
+        pages_.erase(stalest);
+    }
+}
+
+void PageCache::load(const std::string& file, Page& page) {
+    sdl::Surface picture = sdl::loadPicture(assets_.path(file));
+    page.size = toVec2(picture->w, picture->h);
+    page.texture = makeTexture(renderer_, picture->w, picture->h);
+    SDL_UpdateTexture(page.texture.get(), nullptr, picture->pixels, picture->pitch);
+    // Before the driver makes its own copy for the mipmaps.
+    picture.reset();
+    addMipmaps(renderer_, *page.texture);
+    log::debug("Loaded {}, {}x{}", file, page.size.x, page.size.y);
 }
 
 LabelCache::Entry LabelCache::entryOf(const Label& label, float density) {
@@ -87,7 +126,7 @@ LabelCache::Entry LabelCache::entryOf(const Label& label, float density) {
         if (printedLook == look)
             return entry;
     const Fonts::Print print =
-        fonts_.print(label.text, look.style, look.color, look.box, density, labelSheetSide);
+        fonts_.print(label.text, look.style, look.color, look.box, density, labelSheetWidth);
     return prints.emplace_back(look, Entry{store(*print.picture), print.area}).second;
 }
 
@@ -102,10 +141,11 @@ void LabelCache::trim() {
 }
 
 Patch LabelCache::store(const SDL_Surface& picture) {
-    if (cursor_.x + picture.w > labelSheetSide)
+    if (cursor_.x + picture.w > labelSheetWidth)
         cursor_ = {0, rowBottom_};
-    if (sheets_.empty() || cursor_.y + picture.h > labelSheetSide) {
-        sheets_.push_back(makeTexture(renderer_, labelSheetSide, labelSheetSide));
+    if (sheets_.empty() || cursor_.y + picture.h > sheetHeight_) {
+        sheetHeight_ = std::max(leastLabelSheetHeight, picture.h);
+        sheets_.push_back(makeTexture(renderer_, labelSheetWidth, sheetHeight_));
         cursor_ = {};
         rowBottom_ = 0;
     }
@@ -114,8 +154,9 @@ Patch LabelCache::store(const SDL_Surface& picture) {
     cursor_.x += place.w;
     rowBottom_ = std::max(rowBottom_, place.y + place.h);
     // Half a texel in from each side, filtering never reaches a neighbour or unwritten memory.
-    return {sheets_.back().get(), (toVec2(place.x, place.y) + uniform(0.5f)) / labelSheetSide,
-            toVec2(place.w - 1, place.h - 1) / labelSheetSide};
+    const Vec2 texel{1.f / labelSheetWidth, 1 / static_cast<float>(sheetHeight_)};
+    return {sheets_.back().get(), (toVec2(place.x, place.y) + uniform(0.5f)) * texel,
+            toVec2(place.w - 1, place.h - 1) * texel};
 }
 
 } // namespace ladle

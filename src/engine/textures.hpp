@@ -2,6 +2,7 @@
 
 #include "engine/fonts.hpp"
 
+#include <map>
 #include <unordered_map>
 
 namespace ladle {
@@ -14,31 +15,40 @@ struct Patch {
     Vec2 extent;
 };
 
-/// The atlas pages on the graphics card, each loaded when it is first drawn.
+/// The atlas pages on the graphics card. A page is loaded when a frame first asks for it, and stays
+/// until its scene ends or its room is needed.
 class PageCache {
 public:
     PageCache(SDL_Renderer& renderer, const Assets& assets)
         : renderer_(renderer), assets_(assets) {}
 
-    /// Throws `AssetError` when the page's file is missing or damaged.
+    void beginFrame() { ++frame_; }
+    void ask(const AtlasPage& page);
+    /// Asks for the sprite's page. Until that is loaded the patch has no texture.
     Patch patchOf(const SpriteInfo& sprite);
-    /// Starts to count anew which pages are in use.
-    void markAllUnused();
+    /// Frees the pages that this frame has not asked for.
     void freeUnused();
+    /// Loads what this frame has asked for; false when it was all there. Throws `AssetError` when
+    /// a page's file is missing or damaged.
+    bool loadMissing();
+
+    std::vector<std::string> files() const;
 
 private:
     struct Page {
         sdl::Texture texture;
         Vec2 size;
-        bool used = true;
+        std::int64_t lastAsked = 0;
     };
 
-    Page load(const std::string& file);
+    void makeRoom();
+    void load(const std::string& file, Page& page);
 
     SDL_Renderer& renderer_;
     const Assets& assets_;
     /// Not by file name, which a newer bundle gives to another picture.
-    std::unordered_map<const AtlasPage*, Page> pages_;
+    std::map<const AtlasPage*, Page> pages_;
+    std::int64_t frame_ = 0;
 };
 
 /// Printed labels, side by side on a few shared textures so that they are drawn together.
@@ -77,6 +87,7 @@ private:
     /// The last sheet is filled in rows: where the next print goes, and where the row ends below.
     SDL_Point cursor_{};
     int rowBottom_ = 0;
+    int sheetHeight_ = 0;
     /// How many sheets the first frame after a fresh start took; 0 during that frame.
     std::size_t sheetsNeeded_ = 0;
 };

@@ -189,6 +189,10 @@ int Window::draw(const Stage& stage) {
     return drawCalls;
 }
 
+std::vector<std::string> Window::loadedArt() const {
+    return state_->renderer.pages().files();
+}
+
 void Window::saveScreenshot(const Stage& stage, const std::string& file) {
     state_->renderer.draw(stage);
     int width = 0, height = 0;

@@ -49,6 +49,8 @@ public:
     int draw(const Stage& stage);
     /// Draws one frame into a PNG file. Throws `WindowError`.
     void saveScreenshot(const Stage& stage, const std::string& file);
+    /// The files of the atlas pages that are on the graphics card.
+    std::vector<std::string> loadedArt() const;
 
 private:
     struct State;

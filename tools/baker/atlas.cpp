@@ -25,12 +25,14 @@ Sprite whiteSprite() {
             picture};
 }
 
-void refuseRepeatedIds(const std::vector<Sprite>& sprites) {
+void refuseRepeatedIds(const std::vector<std::vector<Sprite>>& sheets) {
     std::map<std::string, std::string> places;
-    for (const auto& [frame, kept, picture] : sprites) {
-        if (const auto [first, isNew] = places.emplace(frame.id, frame.place); !isNew) {
-            throw std::runtime_error(fmt::format("{}: the id \"{}\" is already taken by {}",
-                                                 frame.place, frame.id, first->second));
+    for (const std::vector<Sprite>& sheet : sheets) {
+        for (const auto& [frame, kept, picture] : sheet) {
+            if (const auto [first, isNew] = places.emplace(frame.id, frame.place); !isNew) {
+                throw std::runtime_error(fmt::format("{}: the id \"{}\" is already taken by {}",
+                                                     frame.place, frame.id, first->second));
+            }
         }
     }
 }
@@ -99,6 +101,18 @@ std::string pageName(const std::string& group, int page) {
     return fmt::format("{}-{}.png", group, page);
 }
 
+/// Draws a page, and enters its sprites in the index.
+Bitmap drawPage(const std::vector<Sprite>& sheet, const Cells& cells, int page, Json& entries) {
+    Bitmap picture(extent(cells).width, extent(cells).height);
+    for (const stbrp_rect& cell : cells) {
+        const Sprite& sprite = sheet[cell.id];
+        const int x = cell.x + spriteMargin, y = cell.y + spriteMargin;
+        picture.paste(sprite.picture, x, y, spriteMargin);
+        entries[sprite.frame.id] = describe(sprite, page, x, y);
+    }
+    return picture;
+}
+
 void writeIndex(const std::filesystem::path& file, const Json& index) {
     std::ofstream stream(file);
     if (!(stream << index << std::endl))
@@ -108,23 +122,18 @@ void writeIndex(const std::filesystem::path& file, const Json& index) {
 } // namespace
 
 void writeAtlas(const std::filesystem::path& folder, const std::string& group,
-                std::vector<Sprite> sprites) {
-    sprites.insert(sprites.begin(), whiteSprite());
-    refuseRepeatedIds(sprites);
+                std::vector<std::vector<Sprite>> sheets) {
+    sheets.front().insert(sheets.front().begin(), whiteSprite());
+    refuseRepeatedIds(sheets);
     std::filesystem::create_directories(folder);
 
     Json index{{"pages", Json::array()}, {"sprites", Json::object()}};
     int page = 0;
-    for (const Cells& cells : paginate(sprites)) {
-        Bitmap picture(extent(cells).width, extent(cells).height);
-        for (const stbrp_rect& cell : cells) {
-            const Sprite& sprite = sprites[cell.id];
-            const int x = cell.x + spriteMargin, y = cell.y + spriteMargin;
-            picture.paste(sprite.picture, x, y, spriteMargin);
-            index["sprites"][sprite.frame.id] = describe(sprite, page, x, y);
+    for (const std::vector<Sprite>& sheet : sheets) {
+        for (const Cells& cells : paginate(sheet)) {
+            drawPage(sheet, cells, page, index["sprites"]).savePng(folder / pageName(group, page));
+            index["pages"].push_back(pageName(group, page++));
         }
-        picture.savePng(folder / pageName(group, page));
-        index["pages"].push_back(pageName(group, page++));
     }
     // An earlier bake may have needed more pages.
     while (std::filesystem::remove(folder / pageName(group, page)))

@@ -13,7 +13,9 @@ namespace ladle::baker {
 /// `rect` is in texels of the page. The rest is in canvas pixels: `size` is the frame, `trim` the
 /// part of it that was kept, and only a nine-slice sprite has `slice`. The first page also holds
 /// `white`, an opaque square with which plain shapes are drawn in the same batch.
+///
+/// No page holds sprites of two sheets, so a screen loads only the sheets that it draws from.
 void writeAtlas(const std::filesystem::path& folder, const std::string& group,
-                std::vector<Sprite> sprites);
+                std::vector<std::vector<Sprite>> sheets);
 
 } // namespace ladle::baker

@@ -1,8 +1,6 @@
 #include "atlas.hpp"
 
-#include <algorithm>
 #include <iostream>
-#include <iterator>
 
 int main(int argc, char** argv) try {
     using namespace ladle::baker;
@@ -10,10 +8,10 @@ int main(int argc, char** argv) try {
         std::cerr << "Bakes SVG sheets into an atlas.\nUsage: baker FOLDER GROUP SHEET.svg...\n";
         return 2;
     }
-    std::vector<Sprite> sprites;
+    std::vector<std::vector<Sprite>> sheets;
     for (int i = 3; i < argc; ++i)
-        std::ranges::move(drawSprites(argv[i]), std::back_inserter(sprites));
-    writeAtlas(argv[1], argv[2], std::move(sprites));
+        sheets.push_back(drawSprites(argv[i]));
+    writeAtlas(argv[1], argv[2], std::move(sheets));
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

@@ -101,6 +101,8 @@ public:
     Hit drag(Vec2 from, Vec2 to);
     void back();
 
+    /// Opened when first asked for, and closed by a restart.
+    Window& window();
     /// Draws the screen to a PNG file.
     void shot(const std::string& file);
     /// The analytics events since the last call.
@@ -123,7 +125,6 @@ private:
     void enterGame(Action action);
     void start();
     void end();
-    Window& window();
 
     Options options_;
     std::optional<TemporaryFolder> temporary_;

@@ -53,16 +53,14 @@ void seatCustomers(const GameManager& level) {
 bool isWorthATap(const Station& station) {
     if (const auto* stove = dynamic_cast<const Stove*>(&station))
         return stove->state() == Stove::State::Ready || stove->state() == Stove::State::Burnt;
-    return !dynamic_cast<const OrderServingScript*>(&station) &&
-           !dynamic_cast<const CupCakes*>(&station);
+    return dynamic_cast<const TappingItems*>(&station) && !dynamic_cast<const CupCakes*>(&station);
 }
 
 /// Taps all that cooks, pours or plates, over and over, and serves nothing.
-void cookEverything(Driver& game, const GameManager& level, double seconds) {
+void cookEverything(Driver& game, const Kitchen& kitchen, double seconds) {
     for (const double end = game.secondsPlayed() + seconds; game.secondsPlayed() < end;) {
-        const std::vector found = level.kitchen->node().getAll<Station>();
-        for (const Handle<Station>& station : std::vector<Handle<Station>>(found.begin(), found.end()))
-            if (station && station->node().isShown() && isWorthATap(*station))
+        for (const Station* station : kitchen.all())
+            if (station->node().isShown() && isWorthATap(*station))
                 game.tap(station->node());
         tapInterruption(game);
         game.step();
@@ -82,16 +80,16 @@ constexpr Command commands[] = {
 
 void startRush(Driver& game, std::string_view restaurant) {
     const int number = lastLevelOf(restaurant);
-    game.stepsPerFrame = stepsPerFrameOnTheWay;
+    const int stepsPerFrame = std::exchange(game.stepsPerFrame, stepsPerFrameOnTheWay);
     grantEveryCard();
     startLevel(game, number, ItemsEconomy::instance->campaignSize.subLevels);
     GameManager& level = *levelInPlay();
     level.sideTarget = 0;
     level.sender->stopArrivals();
-    cookEverything(game, level, headStartSeconds);
+    cookEverything(game, *level.kitchen, headStartSeconds);
     seatCustomers(level);
-    cookEverything(game, level, seatingSeconds);
-    game.stepsPerFrame = 1;
+    cookEverything(game, *level.kitchen, seatingSeconds);
+    game.stepsPerFrame = stepsPerFrame;
 }
 
 std::span<const Command> rushCommands() {

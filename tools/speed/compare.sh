@@ -10,7 +10,7 @@ export LC_ALL=C SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 
 build=$(realpath "${1:?usage: compare.sh BUILD-FOLDER [start] [kitchens] [campaign]}")
 shift
-starts=15
+starts=${STARTS:-15}
 frames=120
 tables=${TABLES:-$(basename -s .json "$(dirname "$0")"/../../assets/tables/*.json)}
 scratch=$(mktemp -d)

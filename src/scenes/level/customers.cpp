@@ -1,5 +1,6 @@
 #include "data/items_economy.hpp"
 #include "engine/json.hpp"
+#include "engine/stage.hpp"
 #include "gameplay/customers/customer_figure.hpp"
 #include "gameplay/customers/customer_manager.hpp"
 #include "gameplay/customers/order_bubble.hpp"
@@ -86,6 +87,7 @@ std::vector<Json> inPoolOrder(std::vector<Json> people) {
 } // namespace
 
 void buildCustomers(Node& parent, GameManager& game, Node& targetDisplay) {
+    stage().holdArt("customers");
     const Json design = Json::load("customers.json");
     auto& manager = parent.add<CustomerManager>();
     manager.gameManager = game;

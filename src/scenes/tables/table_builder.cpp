@@ -2,6 +2,7 @@
 
 #include "data/products_game.hpp"
 #include "data/restaurants.hpp"
+#include "engine/stage.hpp"
 #include "scenes/kit.hpp"
 #include "scenes/tables/plate_builder.hpp"
 #include "scenes/tables/side_order_builder.hpp"
@@ -61,6 +62,7 @@ Json loadTableLayout(int gpNumber) {
 Kitchen& buildTable(const Json& layout, Node& behindCustomers, Node& beforeCustomers,
                     KitchenHost& host) {
     const std::string group = layout["art"].asString();
+    stage().holdArt(group);
     ProductsGame::instance->clearSprites();
     kit::picture(behindCustomers, group + "/room", roomPlace);
     kit::picture(beforeCustomers, group + "/counter", counterPlace);
