@@ -20,6 +20,11 @@ Rect intersection(const Rect& a, const Rect& b) {
     return Rect::between(low, {std::max(low.x, high.x), std::max(low.y, high.y)});
 }
 
+/// How large something comes out in the direction in which it is shrunk most.
+float leastScale(const Transform& transform, Vec2 stretch = {1, 1}) {
+    return std::min((transform.xAxis * stretch.x).length(), (transform.yAxis * stretch.y).length());
+}
+
 /// Where the three parts of a nine-slice sprite begin and end along one side.
 std::array<float, 4> stops(float start, float length, float before, float after) {
     return {start, start + before, start + length - after, start + length};
@@ -102,7 +107,7 @@ void Renderer::drawImage(const Image& image) {
     const Rect area{info.trimmed.center * stretch, info.trimmed.size * stretch};
     if (!isInView(area))
         return;
-    const Patch patch = pages_.patchOf(info);
+    const Patch patch = pages_.patchOf(info, leastScale(context_.transform, stretch));
     if (info.slice)
         drawSliced(image, patch);
     else
@@ -154,7 +159,7 @@ void Renderer::drawShade(const Shade& shade) {
 }
 
 void Renderer::drawSprite(Sprite picture, const Transform& place, Color tint) {
-    const Patch patch = pages_.patchOf(*picture);
+    const Patch patch = pages_.patchOf(*picture, leastScale(context_.transform * place));
     Polygon polygon(picture->trimmed, patch.corner, patch.extent);
     for (Polygon::Corner& corner : polygon.corners())
         corner.point = place.apply(corner.point);

@@ -7,6 +7,7 @@
 
 #include <SDL_opengl.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -15,6 +16,10 @@ namespace {
 
 /// Beyond this, pages that are not on the screen give way to new ones. It holds a kitchen.
 constexpr float pageTexelsKept = 14e6f;
+/// Prefers the sharper of two mipmap levels.
+constexpr float mipmapBias = -0.9f;
+/// Beyond this OpenGL takes the first mipmap level.
+const float mostTexelsPerPixel = std::exp2(0.5f - mipmapBias);
 constexpr int labelSheetWidth = 2048;
 /// Enough for most screens at 1280x720. A taller print gets a taller sheet.
 constexpr int leastLabelSheetHeight = 512;
@@ -43,12 +48,20 @@ void addMipmaps(SDL_Renderer& renderer, SDL_Texture& texture) {
     const auto set = openGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
     if (!generate || !set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0)
         return;
-    // The margin around a sprite lasts for two halvings. The bias prefers the sharper level.
+    // The margin around a sprite lasts for two halvings.
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.9f);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, mipmapBias);
     generate(GL_TEXTURE_2D);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(&texture);
+}
+
+/// A driver keeps a destroyed texture for as long as the last frame drawn with it is its latest.
+void releaseDestroyedTextures(SDL_Renderer& renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderClear(&renderer);
+    SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 Vec2 toVec2(int x, int y) {
@@ -57,15 +70,26 @@ Vec2 toVec2(int x, int y) {
 
 } // namespace
 
+PageCache::PageCache(SDL_Renderer& renderer, const Assets& assets)
+    : renderer_(renderer), assets_(assets) {
+    // Left to itself, malloc raises this threshold and then keeps the memory of freed pictures.
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
+
 void PageCache::ask(const AtlasPage& page) {
     pages_[&page].lastAsked = frame_;
 }
 
-Patch PageCache::patchOf(const SpriteInfo& sprite) {
+Patch PageCache::patchOf(const SpriteInfo& sprite, float scale) {
     Page& page = pages_[sprite.page];
     page.lastAsked = frame_;
     if (!page.texture)
         return {};
+    // Mipmaps cost memory and slow the drawing, and most pages are never shown small enough.
+    const float texelsPerPixel = float(sprite.texels.width) / (sprite.trimmed.size.x * scale);
+    if (texelsPerPixel > mostTexelsPerPixel && !std::exchange(page.hasMipmaps, true))
+        addMipmaps(renderer_, *page.texture);
     const Vec2 texel{1 / page.size.x, 1 / page.size.y};
     const auto [x, y, width, height] = sprite.texels;
     return {page.texture.get(), toVec2(x, y) * texel, toVec2(width, height) * texel};
@@ -81,6 +105,7 @@ bool PageCache::loadMissing() {
         if (page.texture || page.lastAsked != frame_)
             continue;
         makeRoom();
+        releaseDestroyedTextures(renderer_);
         load(source->file, page);
         loadedAny = true;
     }
@@ -109,13 +134,10 @@ void PageCache::makeRoom() {
 }
 
 void PageCache::load(const std::string& file, Page& page) {
-    sdl::Surface picture = sdl::loadPicture(assets_.path(file));
+    const sdl::Surface picture = sdl::loadPicture(assets_.path(file));
     page.size = toVec2(picture->w, picture->h);
     page.texture = makeTexture(renderer_, picture->w, picture->h);
     SDL_UpdateTexture(page.texture.get(), nullptr, picture->pixels, picture->pitch);
-    // Before the driver makes its own copy for the mipmaps.
-    picture.reset();
-    addMipmaps(renderer_, *page.texture);
     log::debug("Loaded {}, {}x{}", file, page.size.x, page.size.y);
 }
 

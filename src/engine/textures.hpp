@@ -19,13 +19,13 @@ struct Patch {
 /// until its scene ends or its room is needed.
 class PageCache {
 public:
-    PageCache(SDL_Renderer& renderer, const Assets& assets)
-        : renderer_(renderer), assets_(assets) {}
+    PageCache(SDL_Renderer& renderer, const Assets& assets);
 
     void beginFrame() { ++frame_; }
     void ask(const AtlasPage& page);
-    /// Asks for the sprite's page. Until that is loaded the patch has no texture.
-    Patch patchOf(const SpriteInfo& sprite);
+    /// Asks for the sprite's page, to draw it `scale` times its native size in the window's pixels.
+    /// Until the page is loaded the patch has no texture.
+    Patch patchOf(const SpriteInfo& sprite, float scale);
     /// Frees the pages that this frame has not asked for.
     void freeUnused();
     /// Loads what this frame has asked for; false when it was all there. Throws `AssetError` when
@@ -39,6 +39,7 @@ private:
         sdl::Texture texture;
         Vec2 size;
         std::int64_t lastAsked = 0;
+        bool hasMipmaps = false;
     };
 
     void makeRoom();
