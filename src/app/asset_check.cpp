@@ -51,7 +51,8 @@ bool isFont(const Ends& file) {
     if (directoryEnd > bytes.size())
         return false;
     for (std::size_t entry = headerSize; entry < directoryEnd; entry += entrySize)
-        if (bigEndian(bytes.substr(entry + 8, 4)) + bigEndian(bytes.substr(entry + 12, 4)) > file.fileSize)
+        if (bigEndian(bytes.substr(entry + 8, 4)) + bigEndian(bytes.substr(entry + 12, 4)) >
+            file.fileSize)
             return false;
     return true;
 }
@@ -77,7 +78,8 @@ Ends readEnds(const Assets& shipped, const std::string& name, std::size_t tailSi
 
 void checkBinary(const Assets& shipped, const std::string& name) {
     for (const Format& format : formats)
-        if (name.ends_with(format.extension) && !format.matches(readEnds(shipped, name, format.tailSize)))
+        if (name.ends_with(format.extension) &&
+            !format.matches(readEnds(shipped, name, format.tailSize)))
             throw AssetError(
                 fmt::format("{}: expected {}", shipped.path(name), format.description));
 }

@@ -14,8 +14,9 @@
 namespace ladle {
 namespace {
 
-/// Beyond this, pages that are not on the screen give way to new ones. It holds a kitchen.
-constexpr float pageTexelsKept = 14e6f;
+/// Of the pages that are off the screen, this much stays when another is loaded: enough for the
+/// small ones, such as smoke and sparks, that come and go.
+constexpr float spareTexelsKept = 2e6f;
 /// Prefers the sharper of two mipmap levels.
 constexpr float mipmapBias = -0.9f;
 /// Beyond this OpenGL takes the first mipmap level.
@@ -39,6 +40,15 @@ Function* openGlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+/// A software driver keeps destroyed textures for as long as the drawing that used them is among
+/// its latest. Between frames, this waits for what is under way and puts a blank in its place.
+void settle(SDL_Renderer& renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderClear(&renderer);
+    SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 /// Art shown at half its size or less would look ragged, and SDL has no mipmaps of its own.
 void addMipmaps(SDL_Renderer& renderer, SDL_Texture& texture) {
     SDL_RendererInfo info;
@@ -54,14 +64,7 @@ void addMipmaps(SDL_Renderer& renderer, SDL_Texture& texture) {
     generate(GL_TEXTURE_2D);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(&texture);
-}
-
-/// A driver keeps a destroyed texture for as long as the last frame drawn with it is its latest.
-void releaseDestroyedTextures(SDL_Renderer& renderer) {
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderClear(&renderer);
-    SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    settle(renderer);
 }
 
 Vec2 toVec2(int x, int y) {
@@ -105,7 +108,7 @@ bool PageCache::loadMissing() {
         if (page.texture || page.lastAsked != frame_)
             continue;
         makeRoom();
-        releaseDestroyedTextures(renderer_);
+        settle(renderer_);
         load(source->file, page);
         loadedAny = true;
     }
@@ -122,12 +125,10 @@ std::vector<std::string> PageCache::files() const {
 void PageCache::makeRoom() {
     float texels = 0;
     for (const auto& [source, page] : pages_)
-        texels += page.size.x * page.size.y;
-    while (texels > pageTexelsKept) {
+        texels += page.lastAsked == frame_ ? 0 : page.size.x * page.size.y;
+    while (texels > spareTexelsKept) {
         const auto stalest = std::ranges::min_element(
             pages_, {}, [](const auto& entry) { return entry.second.lastAsked; });
-        if (stalest->second.lastAsked == frame_)
-            return;
         texels -= stalest->second.size.x * stalest->second.size.y;
         pages_.erase(stalest);
     }

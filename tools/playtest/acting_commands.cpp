@@ -61,11 +61,6 @@ Answer restart(Driver& game, const Arguments& arguments) {
     return {};
 }
 
-Answer drawEvery(Driver& game, const Arguments& arguments) {
-    game.stepsPerFrame = arguments.integer(0, 1, INT_MAX);
-    return {};
-}
-
 Answer monkey(Driver& game, const Arguments& arguments) {
     return {{"scenes", runMonkey(game, arguments.integer(0, 0, INT_MAX))}};
 }
@@ -79,7 +74,6 @@ constexpr Command commands[] = {
     {"away S", "Send the app to the background for S seconds", away},
     {"network on|off", "Set what the platform reports", network},
     {"restart [S]", "End the app and start it on the same save, S seconds later", restart},
-    {"drawevery N", "With --window, draw only every N-th step", drawEvery},
     {"monkey N", "Make N seeded random moves", monkey},
 };
 

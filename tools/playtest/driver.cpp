@@ -143,7 +143,7 @@ void Driver::step() {
         ++cost_.steps;
         ++stepsPlayed_;
         cost_.stepMicros += microsOf([this] { app_->step(stepSeconds); });
-        if (options_.window && stepsPlayed_ % stepsPerFrame == 0) {
+        if (options_.window && stepsPlayed_ % options_.stepsPerFrame == 0) {
             if (window().poll().closed)
                 engine().requestQuit();
             cost_.drawMicros += microsOf([this] { cost_.drawCalls += window().draw(stage()); });

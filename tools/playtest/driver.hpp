@@ -60,6 +60,8 @@ public:
         std::uint64_t seed = 1;
         /// Draws every step into a real window, without waiting for vsync.
         bool window = false;
+        /// Spares the window all steps but one in so many.
+        int stepsPerFrame = 1;
         /// Written to the save before the first start.
         Saved saved;
     };
@@ -67,9 +69,6 @@ public:
     /// Starts the app and runs its first step, which brings up the first scene.
     explicit Driver(Options options);
     ~Driver();
-
-    /// With a window, only every so many steps are drawn.
-    int stepsPerFrame = 1;
 
     // Time. Once the game has quit, none passes until `restart`.
 
@@ -101,6 +100,7 @@ public:
     Hit drag(Vec2 from, Vec2 to);
     void back();
 
+    void drawEveryStep() { options_.stepsPerFrame = 1; }
     /// Opened when first asked for, and closed by a restart.
     Window& window();
     /// Draws the screen to a PNG file.

@@ -44,6 +44,9 @@ int main(int argc, char** argv) try {
         ->type_name("DIR");
     arguments.add_option("--seed", options.seed, "Seed the game and the monkey")->type_name("N");
     arguments.add_flag("--window", options.window, "Draw every step into a real window");
+    arguments.add_option("--draw-every", options.stepsPerFrame, "Draw only every N-th step")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
     arguments.add_flag("--verbose", verbose, "Log everything that the game does");
     arguments.footer("Commands:\n" + playtest::describeCommands());
     CLI11_PARSE(arguments, argc, argv);

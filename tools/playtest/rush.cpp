@@ -20,7 +20,6 @@
 namespace ladle::playtest {
 namespace {
 
-constexpr int stepsPerFrameOnTheWay = 60;
 /// Together, enough for the plates to be filled and the stoves to be loaded again.
 constexpr double headStartSeconds = 20;
 constexpr double seatingSeconds = 8;
@@ -80,7 +79,6 @@ constexpr Command commands[] = {
 
 void startRush(Driver& game, std::string_view restaurant) {
     const int number = lastLevelOf(restaurant);
-    const int stepsPerFrame = std::exchange(game.stepsPerFrame, stepsPerFrameOnTheWay);
     grantEveryCard();
     startLevel(game, number, ItemsEconomy::instance->campaignSize.subLevels);
     GameManager& level = *levelInPlay();
@@ -89,7 +87,7 @@ void startRush(Driver& game, std::string_view restaurant) {
     cookEverything(game, *level.kitchen, headStartSeconds);
     seatCustomers(level);
     cookEverything(game, *level.kitchen, seatingSeconds);
-    game.stepsPerFrame = stepsPerFrame;
+    game.drawEveryStep();
 }
 
 std::span<const Command> rushCommands() {

@@ -1,14 +1,14 @@
 #!/bin/bash
 # Measures the game beside a bare SDL2 program (baseline.cpp), both through probe.cpp.
 #
-#     compare.sh BUILD-FOLDER [start] [kitchens] [campaign]
+#     compare.sh BUILD-FOLDER [start] [kitchens] [tour] [campaign]
 #
 # Each figure is a median, and the two programs take turns, so a busy machine slows both alike.
 # It needs no display; to measure on one, set SDL_VIDEODRIVER to x11 or wayland.
 set -euo pipefail
 export LC_ALL=C SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 
-build=$(realpath "${1:?usage: compare.sh BUILD-FOLDER [start] [kitchens] [campaign]}")
+build=$(realpath "${1:?usage: compare.sh BUILD-FOLDER [start] [kitchens] [tour] [campaign]}")
 shift
 starts=${STARTS:-15}
 frames=120
@@ -19,6 +19,7 @@ trap 'rm -rf "$scratch"' EXIT
 probed() { LD_PRELOAD=$build/libprobe.so "$@"; }
 baseline() { probed "$build/baseline" "$build/baseline.png"; }
 game() { probed "$build/ladle-lane" --data-dir "$scratch/save"; }
+played() { probed "$build/playtest" --window --draw-every 30; }
 
 # median COLUMN FILE
 median() { cut -d' ' -f"$1" "$2" | sort -g | awk '{ all[NR] = $1 } END { print all[int((NR + 1) / 2)] }'; }
@@ -63,7 +64,7 @@ start() {
 
 # A line for one kitchen: its name, frame, memory and draw calls, and the baseline's frame and memory.
 kitchen() {
-    printf 'rush %s\nwait %s\n' "$1" $((frames / 60)) | probed "$build/playtest" --window >"$scratch/rush"
+    printf 'rush %s\nwait %s\n' "$1" $((frames / 60)) | played >"$scratch/rush"
     PROBE_FRAMES=$frames baseline >"$scratch/still"
     echo "$1 $(last_frames "$scratch/rush") $(field drawCalls "$scratch/rush") $(last_frames "$scratch/still")"
 }
@@ -84,6 +85,14 @@ kitchens() {
     bound "draw calls ($name)" "$calls" most 40
 }
 
+# The memory of a monkey's walk through the menus and the levels, late in the game.
+tour() {
+    printf 'level 130 1\ncook 0.5\nmap\nmonkey 400\n' | played >"$scratch/tour"
+    PROBE_FRAMES=$frames baseline >"$scratch/still"
+    row "peak memory, MiB (all over the game)" "$(last_frames "$scratch/tour" | cut -d' ' -f2)" \
+        "$(last_frames "$scratch/still" | cut -d' ' -f2)" 2
+}
+
 campaign() {
     local TIMEFORMAT='%U %S' user system
     { time "$build/playtest" <<<'campaign 1 140 0.5' >"$scratch/campaign" 2>&3; } 3>&2 2>"$scratch/time"
@@ -93,6 +102,6 @@ campaign() {
 }
 
 printf '%-42s %8s %8s %6s\n' "SDL_VIDEODRIVER=$SDL_VIDEODRIVER" game baseline ratio
-for part in ${@:-start kitchens campaign}; do
+for part in ${@:-start kitchens tour campaign}; do
     "$part"
 done
