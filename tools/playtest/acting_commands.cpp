@@ -1,6 +1,5 @@
 #include "platform/local/local_platform.hpp"
 #include "playtest/commands.hpp"
-#include "playtest/monkey.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -61,10 +60,6 @@ Answer restart(Driver& game, const Arguments& arguments) {
     return {};
 }
 
-Answer monkey(Driver& game, const Arguments& arguments) {
-    return {{"scenes", runMonkey(game, arguments.integer(0, 0, INT_MAX))}};
-}
-
 constexpr Command commands[] = {
     {"wait S", "Run S seconds, at 60 steps a second", wait},
     {"tap NAME [N]", "Press the centre of the N-th shown node of that name, from 0", tap},
@@ -74,7 +69,6 @@ constexpr Command commands[] = {
     {"away S", "Send the app to the background for S seconds", away},
     {"network on|off", "Set what the platform reports", network},
     {"restart [S]", "End the app and start it on the same save, S seconds later", restart},
-    {"monkey N", "Make N seeded random moves", monkey},
 };
 
 } // namespace

@@ -9,7 +9,7 @@ namespace ladle::playtest {
 namespace {
 
 constexpr std::array tables{actingCommands, observingCommands, mapCommands,
-                            statusCommands, campaignCommands,  rushCommands};
+                            statusCommands, campaignCommands,  rushCommands, monkeyCommands};
 
 const Command& commandNamed(const std::string& name) {
     for (const auto table : tables)

@@ -34,6 +34,8 @@ std::span<const Command> mapCommands();
 std::span<const Command> campaignCommands();
 /// A kitchen at its busiest.
 std::span<const Command> rushCommands();
+/// Play at random.
+std::span<const Command> monkeyCommands();
 
 /// Runs a line, and answers `{"error": ...}` when that fails. A blank line answers null.
 Answer runCommand(Driver& game, std::string_view line);

@@ -124,6 +124,10 @@ bool tapInterruption(Driver& game) {
            (stage().sceneName() == SceneName::gamePlay && tapFirstOf(game, kitchenInterruptions));
 }
 
+bool tapWayBack(Driver& game) {
+    return tapFirstOf(game, waysBack);
+}
+
 void tapWhenReady(Driver& game, std::string_view name, int index) {
     travel(game, name, [name, index] { return canTap(name, index); });
     game.tap(name, index);

@@ -8,6 +8,8 @@ namespace ladle::playtest {
 
 /// Declines or closes one thing that has come up unasked, if there is any.
 bool tapInterruption(Driver& game);
+/// The same for a button that closes a screen or a dialog.
+bool tapWayBack(Driver& game);
 /// Waits until the `index`-th shown node of that name takes taps, and taps it.
 void tapWhenReady(Driver& game, std::string_view name, int index = 0);
 /// Whether the map is showing, with nothing over it.

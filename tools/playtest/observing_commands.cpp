@@ -2,6 +2,7 @@
 #include "engine/stage.hpp"
 #include "engine/timeline.hpp"
 #include "playtest/commands.hpp"
+#include "playtest/memory.hpp"
 #include "playtest/screen.hpp"
 
 #include <nlohmann/json.hpp>
@@ -80,6 +81,11 @@ Answer links(Driver& game, const Arguments&) {
     return {{"links", game.takeLinks()}};
 }
 
+Answer memory(Driver&, const Arguments&) {
+    const MemoryInUse held = memoryInUse();
+    return {{"objects", held.objects}, {"heapBytes", held.heapBytes}};
+}
+
 constexpr Command commands[] = {
     {"look", "List the shown nodes", look},
     {"shot FILE", "Draw the screen to a PNG file", shot},
@@ -88,6 +94,7 @@ constexpr Command commands[] = {
     {"settext KEY TEXT", "Store a text", setText},
     {"events", "List the analytics events since the last call", events},
     {"links", "List the links opened since the last call", links},
+    {"memory", "Count the live objects and the bytes on the heap", memory},
 };
 
 } // namespace
