@@ -35,7 +35,7 @@ void ItemsEconomy::loadDesignerValues() {
     customerAngryStatusNumber = economy["customerAngryStatusNumber"].asInt(1, 3);
     ICREAM_PRICE = economy["ICREAM_PRICE"].asInt(0, largestValue);
     PriceofBrowne = economy["PriceofBrowne"].asInt(0, largestValue);
-    TimeOfPoring = economy["TimeOfPoring"].asFloat();
+    TimeOfPoring = economy["TimeOfPoring"].asSeconds();
 
     const Json defaults = economy["defaults"];
     for (const EconomyProperty& property : everyProperty)

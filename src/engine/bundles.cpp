@@ -61,10 +61,11 @@ Bundle::Bundle(const ArchiveFiles& files, fs::path folder) : folder_(std::move(f
         write(folder_ / name, bytes, Durability::Scratch);
         if (isJsonIn(sceneFolder, name))
             scenePaths_.push_back(name);
-        if (isJsonIn(atlasFolder, name))
-            atlases().forget(fs::path(name).stem().string());
     }
     assets().mount(folder_);
+    for (const auto& [name, bytes] : files)
+        if (isJsonIn(atlasFolder, name))
+            atlases().forget(fs::path(name).stem().string());
 }
 
 Bundle::~Bundle() {

@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::size_t maxDepth = 64;
 constexpr std::size_t longestQuote = 60;
+constexpr double largestFloat = 1e6;
+constexpr double fewestSeconds = 0.01;
+constexpr double mostSeconds = 3600;
 
 struct List {};
 struct Members {};
@@ -230,9 +233,16 @@ double Json::asDouble() const {
 
 float Json::asFloat() const {
     const double number = asDouble();
-    if (std::abs(number) > std::numeric_limits<float>::max())
+    if (std::abs(number) > largestFloat)
         fail("a smaller number");
     return static_cast<float>(number);
+}
+
+float Json::asSeconds() const {
+    const double seconds = asDouble();
+    if (seconds < fewestSeconds || seconds > mostSeconds)
+        fail(fmt::format("seconds from {} to {}", fewestSeconds, mostSeconds));
+    return static_cast<float>(seconds);
 }
 
 std::string Json::asString() const {
@@ -270,6 +280,15 @@ std::string Json::stringOr(std::string_view key, std::string_view fallback) cons
 Vec2 Json::vec2Or(std::string_view key, Vec2 fallback) const {
     const auto member = find(key);
     return member ? member->asVec2() : fallback;
+}
+
+void Json::rethrowHere(const AssetError& error) const {
+    const Place* root = place_.get();
+    while (root->parent)
+        root = root->parent;
+    if (std::string_view(error.what()).starts_with(root->key))
+        throw error;
+    throw AssetError(fmt::format("{}: {}", place_->path(), error.what()));
 }
 
 void Json::fail(std::string_view expected) const {

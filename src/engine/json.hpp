@@ -45,7 +45,10 @@ public:
     /// From `low` to `high`, both included.
     int asInt(int low, int high) const;
     double asDouble() const;
+    /// Within a million of 0, so that no product of places and scales overflows.
     float asFloat() const;
+    /// A length of time, from a hundredth of a second to an hour.
+    float asSeconds() const;
     std::string asString() const;
     /// From `[x, y]`.
     Vec2 asVec2() const;
@@ -60,9 +63,18 @@ public:
 
     /// Reports a mistake at this place; `expected` reads as in "expected a product id".
     [[noreturn]] void fail(std::string_view expected) const;
+    /// Runs `use`, which acts on what stands here. An `AssetError` that it throws about another
+    /// file, such as a sprite that is not there, is reported at this place.
+    template <class Use>
+    decltype(auto) answerFor(Use use) const try {
+        return use();
+    } catch (const AssetError& error) {
+        rethrowHere(error);
+    }
 
 private:
     struct Place;
+    [[noreturn]] void rethrowHere(const AssetError& error) const;
     explicit Json(std::shared_ptr<const Place> place) : place_(std::move(place)) {}
 
     std::shared_ptr<const Place> place_;

@@ -15,6 +15,8 @@ constexpr int maxTexel = 16384;
 
 /// Moving a group leaves its sprites and pages where they are.
 struct Group {
+    /// Of the index that it was read from.
+    std::size_t fingerprint = 0;
     std::vector<AtlasPage> pages;
     std::map<std::string, SpriteInfo, std::less<>> sprites;
 };
@@ -54,9 +56,18 @@ SpriteInfo readSprite(std::string name, const Json& entry, const std::vector<Atl
     return info;
 }
 
+std::string indexFileOf(std::string_view group) {
+    return fmt::format("atlases/{}.json", group);
+}
+
+std::size_t fingerprintOf(const std::string& index) {
+    return std::hash<std::string>{}(index);
+}
+
 Group readGroup(const Assets& from, std::string_view name) {
-    const Json index = Json::load(from, fmt::format("atlases/{}.json", name));
-    Group group;
+    const std::string text = from.read(indexFileOf(name));
+    const Json index = Json::parse(text, from.path(indexFileOf(name)));
+    Group group{.fingerprint = fingerprintOf(text)};
     for (const Json& page : index["pages"].items())
         group.pages.push_back({"atlases/" + page.asString()});
     for (const auto& [id, entry] : index["sprites"].members())
@@ -110,8 +121,12 @@ std::span<const AtlasPage> Atlases::pagesOf(std::string_view group) {
 }
 
 void Atlases::forget(const std::string& group) {
-    if (auto held = state_->groups.extract(group))
-        state_->forgotten.push_back(std::move(held));
+    state_->alphas.clear();
+    const auto held = state_->groups.find(group);
+    // A forgotten group is never freed, and a bundle is loaded anew for each of its levels.
+    if (held != state_->groups.end() &&
+        held->second.fingerprint != fingerprintOf(state_->assets.read(indexFileOf(group))))
+        state_->forgotten.push_back(state_->groups.extract(held));
 }
 
 float Atlases::alphaAt(Sprite sprite, Vec2 point) {
@@ -136,7 +151,7 @@ Sprite findSprite(std::string_view name) {
 Sprite sprite(std::string_view name) {
     if (const Sprite found = findSprite(name))
         return found;
-    throw AssetError(fmt::format("art: expected a sprite \"{}\", but no sheet draws it", name));
+    throw AssetError(fmt::format("{}: expected a sprite \"{}\", but no sheet draws it", assets().path(indexFileOf(name.substr(0, name.find('/')))), name));
 }
 
 } // namespace ladle

@@ -50,7 +50,7 @@ public:
 
     /// Null when the group has no such sprite. Throws `AssetError` for a missing or bad group.
     Sprite find(std::string_view name);
-    /// Has the group's index read anew. The sprites that were handed out stay valid.
+    /// Has the group's index read anew if it has changed. Sprites that were handed out stay valid.
     void forget(const std::string& group);
     /// Throws as `find` does.
     std::span<const AtlasPage> pagesOf(std::string_view group);

@@ -55,7 +55,7 @@ CardPicture::Layer CardPicture::readLayer(const Json& entry, std::string_view gr
 Sprite CardPicture::Layer::spriteOf(int look) const {
     std::string wanted = name;
     std::ranges::replace(wanted, lookMark, static_cast<char>('0' + look));
-    if (const Sprite found = findSprite(wanted))
+    if (const Sprite found = source.answerFor([&] { return findSprite(wanted); }))
         return found;
     source.fail(fmt::format("art that has a sprite \"{}\"", wanted));
 }

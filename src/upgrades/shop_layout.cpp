@@ -10,6 +10,8 @@
 namespace ladle {
 namespace {
 
+constexpr int mostCopiesAtFirst = 9;
+
 std::vector<Json> upTo(std::size_t most, const Json& list) {
     if (list.size() == 0 || list.size() > most)
         list.fail(fmt::format("1 to {} entries", most));
@@ -27,7 +29,8 @@ ShopCard readCard(const Json& entry, std::string_view group) {
     const CardKind& kind = kindNamed(entry["card"]);
     const auto followed = entry.find("follows");
     const auto count = entry.find("count");
-    const int startsWith = entry.intOr("startsWith", 1);
+    const auto atFirst = entry.find("startsWith");
+    const int startsWith = atFirst ? atFirst->asInt(1, mostCopiesAtFirst) : 1;
     return {.kind = &kind,
             .title = entry["title"].asString(),
             .picture = {entry["picture"], group, {entry.vec2Or("copies", {}), startsWith}},

@@ -66,6 +66,32 @@ TEST(Program, ABrokenAssetIsNamedAndTheSaveLeftAlone) {
     EXPECT_EQ(fileContent(save), "not even a damaged save is moved");
 }
 
+TEST(Program, AMistakeThatShowsOnlyWithItsScreenIsNamedAtItsPlace) {
+    struct Slip {
+        std::string file, right, wrong, place;
+    };
+    const Slip slips[] = {
+        {"map.json", "world_2", "world_9", R"(["worlds"][1]["art"])"},
+        {"map.json", "\"piazza\"", "\"plaza\"", R"(["worlds"][0]["restaurants"][2]["building"])"},
+        {"customers.json", "ruby", "rudy", R"(["people"][0])"},
+        {"customers.json", "3.1", "0", R"(["people"][0]["blinksEvery"])"},
+        {"tables/burger_house.json", "burger_house", "burger_hut", R"(["art"])"},
+        {"shops/burger_house.json", "\"startsWith\": 2", "\"startsWith\": 2147483647",
+         R"(["pages"][1]["cards"][0]["startsWith"])"},
+        {"atlases/level.json", "\"bin\"", "\"bun\"", "expected a sprite"},
+    };
+    const TemporaryFolder assets;
+    fs::copy(buildFolder() / "assets", assets.path(), fs::copy_options::recursive);
+    for (const auto& [file, right, wrong, place] : slips) {
+        const std::string whole = fileContent(assets.path() / file);
+        writeFile(assets.path() / file,
+                  std::string(whole).replace(whole.find(right), right.size(), wrong));
+        const std::string command = fmt::format("playtest --assets '{}'", assets.path().string());
+        expectOneMessage(runProgram(command, "level 1 1\n"), file + ": " + place);
+        writeFile(assets.path() / file, whole);
+    }
+}
+
 TEST(Program, ThePlayerIsToldOfADamagedSaveForAWhile) {
     const TemporaryFolder folder;
     writeFile(App::saveFileIn(folder.path()), "porridge");

@@ -83,6 +83,7 @@ void buildDialogs(Node& dialogs, Node& screens, const MenuParts& menu) {
 void buildMainMenuScene(Node& scene) {
     const Json design = Json::load("map.json");
     const MapLayout layout(design);
+    checkMapArt(design);
     Node& controllers = scene.addChild("MainMenuUI");
     Node& screens = scene.addChild("Screens");
     Node& topBar = scene.addChild("TopBar");

@@ -1,6 +1,7 @@
 #include "scenes/menu/map_layout.hpp"
 
 #include "engine/json.hpp"
+#include "engine/sprite.hpp"
 
 namespace ladle {
 namespace {
@@ -49,6 +50,20 @@ MapLayout::MapLayout(const Json& root) {
     }
     for (const Json& entry : oneOrMore(root["blocks"]))
         blocks.push_back(readBlock(entry));
+}
+
+void checkMapArt(const Json& root) {
+    for (const Json& world : root["worlds"].items()) {
+        const auto check = [art = world["art"].asString()](const Json& at, const std::string& id) {
+            at.answerFor([&] { return sprite(art + "/" + id); });
+        };
+        check(world["art"], "landmark");
+        for (const Json& restaurant : world["restaurants"].items())
+            check(restaurant["building"], restaurant["building"].asString());
+        for (const Json& block : root["blocks"].items())
+            for (const auto& [prop, places] : block.members())
+                check(places, prop);
+    }
 }
 
 } // namespace ladle

@@ -53,4 +53,7 @@ struct MapLayout {
     std::vector<std::vector<Prop>> blocks;
 };
 
+/// Throws `AssetError`, at its place in `map.json`, for a building or a prop that is not drawn.
+void checkMapArt(const Json& root);
+
 } // namespace ladle

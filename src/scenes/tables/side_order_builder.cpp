@@ -18,6 +18,7 @@ constexpr Vec2 usualHop{0, -30};
 constexpr float usualTimeToReach = 0.15f;
 /// Enough for every holder that can be bought.
 constexpr int usualBatch = 3;
+constexpr int largestBatch = 20;
 
 // Pieces that several kinds share
 
@@ -67,9 +68,10 @@ LevelFrames framesOfMaker(const StationPlan& plan, const MakerKind& kind) {
 }
 
 Maker::Look drawMaker(const StationPlan& plan, const MakerKind& kind) {
+    const auto batch = plan.entry.find("batch");
     Maker::Look look{.product = productOf(plan, *kind.makes),
                      .outlet = plan.offset("outlet"),
-                     .batch = plan.entry.intOr("batch", usualBatch),
+                     .batch = batch ? batch->asInt(1, largestBatch) : usualBatch,
                      .idle = plan.levels(plan.art() + "-machine"),
                      .frames = framesOfMaker(plan, kind)};
     look.body = plan.node.add<Image>(look.idle[0]);

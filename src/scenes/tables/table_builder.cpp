@@ -18,6 +18,7 @@ namespace {
 
 constexpr Vec2 roomPlace = fromPixel({640, 180});
 constexpr Vec2 counterPlace = fromPixel({640, 520});
+constexpr int highestNumber = 99;
 
 bool buildPicture(const StationPlan& plan) {
     if (!plan.entry.find("picture"))
@@ -36,7 +37,7 @@ void buildThing(Kitchen& kitchen, const std::string& group, const Json& entry, s
     Node& place = kitchen.node().addChild("Place", fromPixel(entry["at"].at(index).asVec2()));
     place.setScale(entry.floatOr("scale", 1));
     const auto numbers = entry.find("numbers");
-    const int number = numbers ? numbers->at(index).asInt() : static_cast<int>(index);
+    const int number = numbers ? numbers->at(index).asInt(0, highestNumber) : static_cast<int>(index);
     const StationPlan plan{kitchen, entry, group, kind, place.addChild(kind), number};
     if (!std::ranges::any_of(families, [&](FamilyBuilder build) { return build(plan); }))
         entry["kind"].fail("the name of a kind of station");
@@ -64,15 +65,17 @@ Kitchen& buildTable(const Json& layout, Node& behindCustomers, Node& beforeCusto
     const std::string group = layout["art"].asString();
     stage().holdArt(group);
     ProductsGame::instance->clearSprites();
+    layout["art"].answerFor([&] {
     kit::picture(behindCustomers, group + "/room", roomPlace);
     kit::picture(beforeCustomers, group + "/counter", counterPlace);
+    });
 
     Kitchen& kitchen = beforeCustomers.addChild("Kitchen").add<Kitchen>(host);
     kitchen.bin =
         kit::picture(kitchen.node(), "level/bin", fromPixel(layout["bin"].asVec2())).node();
     for (const Json& entry : layout["things"].items())
         for (std::size_t index = 0; index < entry["at"].size(); ++index)
-            buildThing(kitchen, group, entry, index);
+            entry.answerFor([&] { buildThing(kitchen, group, entry, index); });
     for (const Json& name : layout["unlockable"].items())
         kitchen.unlockItemsbyLevel.emplace_back(findUnlockable(kitchen, name));
     return kitchen;

@@ -64,7 +64,7 @@ ToppingFryer::Basket basketOf(const StationPlan& plan) {
         .cooked = plan.levels(art + "-cooked"),
         .burnt = plan.levels(art + "-burnt"),
         .TableSprites = plan.levels(art + "-portion"),
-        .timeOfStoveForCook = plan.entry["seconds"].asFloat(),
+        .timeOfStoveForCook = plan.entry["seconds"].asSeconds(),
         .positionOfItem = plan.node.addChild("positionOfItem", plan.offset("item")),
         .timer = plan.addRing(plan.node),
     };
