@@ -151,7 +151,8 @@ Sprite findSprite(std::string_view name) {
 Sprite sprite(std::string_view name) {
     if (const Sprite found = findSprite(name))
         return found;
-    throw AssetError(fmt::format("{}: expected a sprite \"{}\", but no sheet draws it", assets().path(indexFileOf(name.substr(0, name.find('/')))), name));
+    throw AssetError(fmt::format("{}: expected a sprite \"{}\", but no sheet draws it",
+                                 assets().path(indexFileOf(name.substr(0, name.find('/')))), name));
 }
 
 } // namespace ladle

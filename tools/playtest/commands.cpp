@@ -8,8 +8,8 @@
 namespace ladle::playtest {
 namespace {
 
-constexpr std::array tables{actingCommands, observingCommands, mapCommands,
-                            statusCommands, campaignCommands,  rushCommands, monkeyCommands};
+constexpr std::array tables{actingCommands,   observingCommands, mapCommands,   statusCommands,
+                            campaignCommands, rushCommands,      monkeyCommands};
 
 const Command& commandNamed(const std::string& name) {
     for (const auto table : tables)

@@ -124,9 +124,14 @@ void Monkey::act() {
         void (Monkey::*act)();
     };
     static constexpr Habit habits[] = {
-        {38, &Monkey::tap},        {25, &Monkey::tapSensibly}, {7, &Monkey::tapAnywhere},
-        {10, &Monkey::doubleTap},  {8, &Monkey::tapWithTwoFingers},
-        {3, &Monkey::drag},        {2, &Monkey::back},         {6, &Monkey::wait},
+        {38, &Monkey::tap},
+        {25, &Monkey::tapSensibly},
+        {7, &Monkey::tapAnywhere},
+        {10, &Monkey::doubleTap},
+        {8, &Monkey::tapWithTwoFingers},
+        {3, &Monkey::drag},
+        {2, &Monkey::back},
+        {6, &Monkey::wait},
         {1, &Monkey::leave},
     };
     ++trail_.actions;

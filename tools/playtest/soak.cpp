@@ -32,10 +32,10 @@ struct Holding {
 };
 
 constexpr Holding holdings[] = {
-    {SET_GET_TOTAL_COINS_OF_GAME, 100'000},     {SET_GET_TOTAL_GEMS_OF_GAME, 2000},
-    {SET_GET_TOTAL_CUPCAKE_OF_GAME, 50},        {SET_GET_TOTAL_BOOST_NO_BURN, 5},
-    {SET_GET_TOTAL_BOOST_INSTANT_COOK, 5},      {SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY, 5},
-    {SET_GET_TOTAL_BOOST_DOUBLE_COINS, 5},      {SET_GET_TOTAL_BOOST_AUTO_SERVE_CUSTOMER, 5},
+    {SET_GET_TOTAL_COINS_OF_GAME, 100'000}, {SET_GET_TOTAL_GEMS_OF_GAME, 2000},
+    {SET_GET_TOTAL_CUPCAKE_OF_GAME, 50},    {SET_GET_TOTAL_BOOST_NO_BURN, 5},
+    {SET_GET_TOTAL_BOOST_INSTANT_COOK, 5},  {SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY, 5},
+    {SET_GET_TOTAL_BOOST_DOUBLE_COINS, 5},  {SET_GET_TOTAL_BOOST_AUTO_SERVE_CUSTOMER, 5},
 };
 
 /// Half of the time one of the restaurant's first few, as the lessons are there.
@@ -105,11 +105,12 @@ void checkWayOut(Driver& game) {
 
 /// Through the map where that is open to it, so that one life of the app sees many levels.
 void returnToLevel(Driver& game, int level) {
-    const bool isOpen = store().getInt(subLevelsWonKey(level)) < subLevelsPerLevel;
-    if (isOpen && SET_GET_TOTAL_ENERGY_OF_GAME.get() > 0)
+    if (SET_GET_TOTAL_ENERGY_OF_GAME.get() < 1)
+        store().setInt(SET_GET_TOTAL_ENERGY_OF_GAME.key, 1);
+    if (store().getInt(subLevelsWonKey(level)) < subLevelsPerLevel)
         enterLevel(game, level);
     else
-        startLevel(game, level, game.dice().range(1, subLevelsPerLevel + 1));
+        startLevel(game, level, 1);
 }
 
 Answer describe(const MonkeyTrail& trail) {

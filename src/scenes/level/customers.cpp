@@ -64,8 +64,8 @@ Customer& buildCustomer(Node& parent, const Json& entry, Node& targetDisplay) {
     Node& node = parent.addChild("Customer");
     node.setActive(false);
     auto& customer = node.add<Customer>();
-    customer.body = node.addChild("Body").add<CustomerFigure>(
-        Person{entry["name"].asString(), entry["isMan"].asBool(), entry["blinksEvery"].asSeconds()});
+    customer.body = node.addChild("Body").add<CustomerFigure>(Person{
+        entry["name"].asString(), entry["isMan"].asBool(), entry["blinksEvery"].asSeconds()});
     customer.orderBox = node.addChild("OrderBox", bubblePlace).add<OrderBubble>();
     customer.paymentEffects = buildPaymentEffects(node, targetDisplay);
     for (const char* picture : {"level/happy-0", "level/happy-1", "level/happy-2", "level/happy-3"})
@@ -95,7 +95,8 @@ void buildCustomers(Node& parent, GameManager& game, Node& targetDisplay) {
     for (const Json& entry : atLeastOnePerSeat(design["seats"]))
         manager.customerStayPosition.emplace_back(buildSeat(parent, entry));
     for (const Json& entry : inPoolOrder(atLeastOnePerSeat(design["people"]))) {
-        Customer& customer = entry.answerFor([&]() -> Customer& { return buildCustomer(parent, entry, targetDisplay); });
+        Customer& customer = entry.answerFor(
+            [&]() -> Customer& { return buildCustomer(parent, entry, targetDisplay); });
         customer.customerManager = manager;
         customer.entrance = fromPixel(design["entrance"].asVec2());
         customer.exit = fromPixel(design["exit"].asVec2());

@@ -37,7 +37,8 @@ void buildThing(Kitchen& kitchen, const std::string& group, const Json& entry, s
     Node& place = kitchen.node().addChild("Place", fromPixel(entry["at"].at(index).asVec2()));
     place.setScale(entry.floatOr("scale", 1));
     const auto numbers = entry.find("numbers");
-    const int number = numbers ? numbers->at(index).asInt(0, highestNumber) : static_cast<int>(index);
+    const int number =
+        numbers ? numbers->at(index).asInt(0, highestNumber) : static_cast<int>(index);
     const StationPlan plan{kitchen, entry, group, kind, place.addChild(kind), number};
     if (!std::ranges::any_of(families, [&](FamilyBuilder build) { return build(plan); }))
         entry["kind"].fail("the name of a kind of station");
@@ -66,8 +67,8 @@ Kitchen& buildTable(const Json& layout, Node& behindCustomers, Node& beforeCusto
     stage().holdArt(group);
     ProductsGame::instance->clearSprites();
     layout["art"].answerFor([&] {
-    kit::picture(behindCustomers, group + "/room", roomPlace);
-    kit::picture(beforeCustomers, group + "/counter", counterPlace);
+        kit::picture(behindCustomers, group + "/room", roomPlace);
+        kit::picture(beforeCustomers, group + "/counter", counterPlace);
     });
 
     Kitchen& kitchen = beforeCustomers.addChild("Kitchen").add<Kitchen>(host);
