@@ -64,9 +64,9 @@ Json loadTableLayout(int gpNumber) {
 Kitchen& buildTable(const Json& layout, Node& behindCustomers, Node& beforeCustomers,
                     KitchenHost& host) {
     const std::string group = layout["art"].asString();
-    stage().holdArt(group);
     ProductsGame::instance->clearSprites();
     layout["art"].answerFor([&] {
+        stage().holdArt(group);
         kit::picture(behindCustomers, group + "/room", roomPlace);
         kit::picture(beforeCustomers, group + "/counter", counterPlace);
     });
