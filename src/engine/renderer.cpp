@@ -73,8 +73,9 @@ int Renderer::draw(const Stage& stage) {
 }
 
 bool Renderer::updatePages(const Stage& stage) {
-    for (const AtlasPage* page : stage.heldArt())
-        pages_.ask(*page);
+    if (!stage.isLoading())
+        for (const AtlasPage* page : stage.heldArt())
+            pages_.ask(*page);
     if (std::exchange(sceneNumber_, stage.sceneNumber()) != sceneNumber_)
         pages_.freeUnused();
     return pages_.loadMissing();
@@ -155,6 +156,14 @@ void Renderer::emitFilled(const Image& image, SDL_Texture* texture, Polygon poly
 }
 
 void Renderer::drawShade(const Shade& shade) {
+    const Rect covered = intersection(context_.transform.apply(shade.bounds()), context_.clip);
+    const Vec2 bare = canvasSize * windowScale_ - covered.size;
+    const bool isUpright = context_.transform.xAxis.y == 0;
+    // What a loading screen or an ad hides is not drawn, and its art may make room.
+    if (isUpright && std::max(bare.x, bare.y) < 0.5f && shade.color.a * context_.opacity >= 1) {
+        list_.clear();
+        pages_.beginFrame();
+    }
     emit(nullptr, {shade.bounds(), {}, {}}, shade.color);
 }
 

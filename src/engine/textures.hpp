@@ -21,6 +21,7 @@ class PageCache {
 public:
     PageCache(SDL_Renderer& renderer, const Assets& assets);
 
+    /// Starts to count anew which pages are asked for.
     void beginFrame() { ++frame_; }
     void ask(const AtlasPage& page);
     /// Asks for the sprite's page, to draw it `scale` times its native size in the window's pixels.

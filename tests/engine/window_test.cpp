@@ -110,6 +110,22 @@ TEST_F(WindowTest, BatchesAcrossAtlasesWithoutChangingWhatIsOnTop) {
     EXPECT_EQ(colorAt({500, 0}), blue);
 }
 
+TEST_F(WindowTest, OnlyASolidShadeOverTheWholeCanvasSparesWhatIsUnderIt) {
+    add(scene(), "kit/white", {630, 0}, {20, 20}, red);
+    Node& cover = scene().addChild("Cover");
+    cover.size = canvasSize;
+    cover.add<Shade>(Color::rgb(blue));
+    EXPECT_EQ(window_.draw(stage()), 1);
+    EXPECT_TRUE(window_.loadedArt().empty());
+
+    cover.opacity = 0.9f;
+    EXPECT_EQ(window_.draw(stage()), 2);
+    cover.opacity = 1;
+    cover.position.x = -20;
+    shoot();
+    EXPECT_EQ(colorAt({630, 0}), red);
+}
+
 TEST_F(WindowTest, ALabelStaysInItsBoxAndFollowsItsText) {
     Node& node = scene().addChild("Label");
     node.size = {200, 60};

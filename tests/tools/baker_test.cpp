@@ -87,6 +87,17 @@ TEST_F(Baker, SpillsOntoFurtherPagesAndDropsThemWhenNoLongerNeeded) {
     EXPECT_FALSE(exists(folder_.path() / "food-1.png"));
 }
 
+TEST_F(Baker, PutsASmallCopyOnAPageOfItsOwn) {
+    ASSERT_EQ(bake(R"(<svg id="sky" width="40" height="20" data-small="0.5">
+        <rect width="40" height="20" fill="blue"/></svg>)")
+                  .errors,
+              "");
+    const json sprites = index()["sprites"];
+    EXPECT_EQ(sprites["sky-small"]["trim"], sprites["sky"]["trim"]);
+    EXPECT_EQ(sprites["sky-small"]["rect"][2], 20);
+    EXPECT_NE(sprites["sky-small"]["page"], sprites["sky"]["page"]);
+}
+
 TEST_F(Baker, NamesTheLineOfEachMistake) {
     const std::string dot = R"(<circle r="5"/></svg>)";
     const std::string good = R"(<svg id="a" width="9" height="9">)" + dot;

@@ -9,8 +9,11 @@ int main(int argc, char** argv) try {
         return 2;
     }
     std::vector<std::vector<Sprite>> sheets;
-    for (int i = 3; i < argc; ++i)
-        sheets.push_back(drawSprites(argv[i]));
+    for (int i = 3; i < argc; ++i) {
+        auto [sprites, smallCopies] = drawSprites(argv[i]);
+        sheets.push_back(std::move(sprites));
+        sheets.push_back(std::move(smallCopies));
+    }
     writeAtlas(argv[1], argv[2], std::move(sheets));
     return 0;
 } catch (const std::exception& error) {

@@ -55,6 +55,7 @@ Frame readFrame(const Attributes& attributes, std::string place) {
     frame.width = number(attributes, "width", 0);
     frame.height = number(attributes, "height", 0);
     frame.scale = number(attributes, "data-scale", frame.scale);
+    frame.smallScale = number(attributes, "data-small", 0);
     if (frame.width <= 0 || frame.height <= 0)
         throw std::runtime_error(fmt::format("\"{}\" needs a width and a height", frame.id));
     if (frame.scale <= 0)

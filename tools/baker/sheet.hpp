@@ -17,6 +17,8 @@ struct Frame {
     double height = 0;
     /// Texels to a canvas pixel.
     double scale = 2;
+    /// Above 0, the scale of a second sprite, `<id>-small`, for screens that show it small.
+    double smallScale = 0;
     /// Left, top, right and bottom borders of a nine-slice sprite.
     std::optional<std::array<double, 4>> slice;
 

@@ -69,9 +69,16 @@ Sprite drawSprite(RsvgHandle* document, const Frame& frame) {
     return sprite;
 }
 
+Sprite drawSmallCopy(RsvgHandle* document, Frame frame) {
+    frame.scale = frame.smallScale;
+    Sprite copy = drawSprite(document, frame);
+    copy.frame.id += "-small";
+    return copy;
+}
+
 } // namespace
 
-std::vector<Sprite> drawSprites(const std::filesystem::path& sheetFile) {
+DrawnSheet drawSprites(const std::filesystem::path& sheetFile) {
     const Sheet sheet = readSheet(sheetFile);
     g_autoptr(GError) error = nullptr;
     const auto* bytes = reinterpret_cast<const guint8*>(sheet.stackedSvg.data());
@@ -80,10 +87,13 @@ std::vector<Sprite> drawSprites(const std::filesystem::path& sheetFile) {
     if (!document)
         throw std::runtime_error(sheetFile.string() + ": " + error->message);
 
-    std::vector<Sprite> sprites;
-    for (const Frame& frame : sheet.frames)
-        sprites.push_back(drawSprite(document.get(), frame));
-    return sprites;
+    DrawnSheet drawn;
+    for (const Frame& frame : sheet.frames) {
+        drawn.sprites.push_back(drawSprite(document.get(), frame));
+        if (frame.smallScale > 0)
+            drawn.smallCopies.push_back(drawSmallCopy(document.get(), frame));
+    }
+    return drawn;
 }
 
 } // namespace ladle::baker

@@ -18,7 +18,12 @@ struct Sprite {
     Bitmap picture;
 };
 
+struct DrawnSheet {
+    std::vector<Sprite> sprites;
+    std::vector<Sprite> smallCopies;
+};
+
 /// Draws every sprite of a sheet. Throws std::runtime_error at one that is empty or too large.
-std::vector<Sprite> drawSprites(const std::filesystem::path& sheetFile);
+DrawnSheet drawSprites(const std::filesystem::path& sheetFile);
 
 } // namespace ladle::baker

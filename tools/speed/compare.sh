@@ -85,9 +85,10 @@ kitchens() {
     bound "draw calls ($name)" "$calls" most 40
 }
 
-# The memory of a monkey's walk through the menus and the levels, late in the game.
+# The memory of the screens with the most art, and of a monkey's walk from there.
 tour() {
-    printf 'level 130 1\ncook 0.5\nmap\nmonkey 400\n' | played >"$scratch/tour"
+    printf '%s\n' 'level 130 1' 'cook 0.5' map 'tap show41LevelNotification' 'wait 1' map \
+        'tap "Level 130"' 'wait 2' 'tap clickOnUpgradeButton' 'wait 2' 'monkey 400' | played >"$scratch/tour"
     PROBE_FRAMES=$frames baseline >"$scratch/still"
     row "peak memory, MiB (all over the game)" "$(last_frames "$scratch/tour" | cut -d' ' -f2)" \
         "$(last_frames "$scratch/still" | cut -d' ' -f2)" 2

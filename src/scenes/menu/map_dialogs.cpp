@@ -36,13 +36,16 @@ void closePanel(LevelManager& map, Dialog& panel) {
     map.ClosePanel(panel);
 }
 
+/// Of small copies, as the full art of four worlds would double the memory that the map takes.
 void addPostcard(Node& card, const MapLayout::World& world) {
     Node& view = card.addChild("Postcard", {0, 48});
     view.size = {208, 166};
     view.clipsChildren = true;
-    kit::picture(view, world.sprite("sky"), {}, {520, 166});
-    kit::icon(view, world.sprite("ground"), {0, -146}, 261);
-    Node& building = street::addBuilding(view, world, world.restaurants.front(), 0);
+    kit::picture(view, world.sprite("sky-small"), {}, {520, 166});
+    kit::icon(view, world.sprite("ground-small"), {0, -146}, 261);
+    MapLayout::Restaurant first = world.restaurants.front();
+    first.building += "-small";
+    Node& building = street::addBuilding(view, world, first, 0);
     building.position = {};
     building.setScale(0.45f);
 }
