@@ -5,6 +5,7 @@
 #
 # Each figure is a median, and the two programs take turns, so a busy machine slows both alike.
 # It needs no display; to measure on one, set SDL_VIDEODRIVER to x11 or wayland.
+# TABLES names the kitchens to measure, and STARTS says how often each program is started.
 set -euo pipefail
 export LC_ALL=C SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 
