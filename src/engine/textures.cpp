@@ -118,7 +118,8 @@ bool PageCache::loadMissing() {
 std::vector<std::string> PageCache::files() const {
     std::vector<std::string> names;
     for (const auto& [source, page] : pages_)
-        names.push_back(source->file);
+        if (page.texture)
+            names.push_back(source->file);
     return names;
 }
 
