@@ -79,6 +79,8 @@ void UiMAnager::clickOnYesEnergyButton() {
 void UiMAnager::dismissDialogs() {
     pauseDialogue->dismiss();
     energyDialogue->dismiss();
+    // One may have stopped time in this very step, and the result needs it to count.
+    runTime();
 }
 
 void UiMAnager::ShowLoadingScreen() {

@@ -72,6 +72,16 @@ TEST_F(PauseTest, LeavingCostsOneEnergyEvenWithAFailureAboutToShow) {
     EXPECT_EQ(timeline().scale, 1);
 }
 
+TEST_F(PauseTest, AWinInTheStepInWhichThePauseStopsTimeStillGetsItsButtons) {
+    start();
+    game().progress.currentCoins = 99;
+    tap("clickOnPauseButton");
+    runUntil([] { return timeline().scale == 0; });
+    game().commonThingsOnGameComplete();
+    run(10);
+    EXPECT_NE(shown("clickOnHome"), nullptr);
+}
+
 TEST_F(PauseTest, AResultTakesThePlaceOfAPauseThatWasStillOpening) {
     start();
     run(64.8);
