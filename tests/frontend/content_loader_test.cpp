@@ -138,6 +138,7 @@ TEST_F(ContentLoaderTest, WithNoConnectionItAsksForOneUntilItComesOrThePlayerLea
     startLoad();
     game().wait(5);
     EXPECT_THAT(playtest::shownTexts(), Contains(askToConnect));
+    EXPECT_THAT(playtest::shownTexts(), testing::Not(Contains("Downloading. . .")));
     game().back();
     EXPECT_THAT(playtest::shownTexts(), Contains("Asset Downloading Required"));
     EXPECT_FALSE(isShown("DLC_canvas"));

@@ -125,12 +125,13 @@ TEST_F(SavedContent, ABundleThatNamesNoSceneOfTheGameLoadsNothing) {
 
 TEST_F(SavedContent, TheScreenListsSavesAndOffersScenes) {
     server_.serve("/barn.zip?v=2", {.body = bundleOf("barn")});
+    const std::string broken = writeFile(dataFolder_.path() / "elsewhere/broken.zip", "not a zip");
     DLCScreen& screen =
-        addScreen(fmt::format("Barn<url>{}\r\nno marker\nLost<url>{}\n",
-                              server_.url("/barn.zip?v=2"), server_.url("/lost.zip")));
+        addScreen(fmt::format("Barn<url>{}\r\nno marker\nLost<url>{}\nBroken<url>file://{}\n",
+                              server_.url("/barn.zip?v=2"), server_.url("/lost.zip"), broken));
     const auto entries = [&] { return screen.dlcRootContainer->getAll<DLC>(); };
     ASSERT_TRUE(comesAbout([&] { return !entries().empty(); }));
-    ASSERT_EQ(entries().size(), 2u);
+    ASSERT_EQ(entries().size(), 3u);
     EXPECT_EQ(entries()[1]->nameText->text, "Lost");
 
     tapAt(entries()[0]->node().worldPosition());
@@ -138,6 +139,14 @@ TEST_F(SavedContent, TheScreenListsSavesAndOffersScenes) {
     EXPECT_TRUE(isOnDisk("barn.zip"));
     EXPECT_FALSE(entries()[0]->downloadButton->node().interactive);
     EXPECT_TRUE(entries()[1]->downloadButton->node().interactive);
+
+    // A file is read at once: what is not a bundle is neither saved nor shown as saved.
+    tapAt(entries()[2]->node().worldPosition());
+    step();
+    step();
+    EXPECT_FALSE(isOnDisk("broken.zip"));
+    EXPECT_NE(entries()[2]->backGround->color, kit::palette::green);
+    EXPECT_FALSE(entries()[2]->downloadButton->node().interactive);
 
     screen.ReloadDLC();
     screen.ShowScenes();

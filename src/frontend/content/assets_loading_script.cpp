@@ -147,7 +147,9 @@ bool AssetsLoadingScript::acceptDownloaded(const Download& download, const Bundl
         report(download.error());
     else if (BundleHash::of(download.bytes()) != hash)
         report("the bundle does not match its hash");
-    else if (!accept(Bundles::instance->load(download.bytes())))
+    else if (const Handle<Bundle> bundle = Bundles::instance->load(download.bytes()); !bundle)
+        report("the bundle cannot be loaded");
+    else if (!accept(bundle))
         report("the bundle gives no scene " + entry().sceneName);
     else if (!Bundles::instance->cache(download.bytes()))
         unloadAssets(counter);
@@ -197,6 +199,8 @@ void AssetsLoadingScript::switchToBackup() {
 
 void AssetsLoadingScript::retryLater(std::string_view notice) {
     ShowText->show(notice);
+    // Until the next attempt, nothing is being downloaded.
+    downloadingText->show("");
     internetConnectDialogue->setActive(true);
     progressSlider->fillAmount = 0;
     start(DisableInternetPanel());
