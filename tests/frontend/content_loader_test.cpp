@@ -141,7 +141,7 @@ TEST_F(ContentLoaderTest, WithNoConnectionItAsksForOneUntilItComesOrThePlayerLea
     EXPECT_THAT(playtest::shownTexts(), testing::Not(Contains("Downloading. . .")));
     game().back();
     EXPECT_THAT(playtest::shownTexts(), Contains("Asset Downloading Required"));
-    EXPECT_FALSE(isShown("DLC_canvas"));
+    EXPECT_FALSE(isShown("DLC_canvas") || isShown("BigBanner"));
 
     startLoad();
     game().device().networkReachable = true;
