@@ -1,9 +1,12 @@
 #include "data/items_economy.hpp"
 #include "data/localization_manager.hpp"
+#include "data/products_game.hpp"
 #include "engine/graphic.hpp"
 #include "engine/stage.hpp"
 #include "gameplay/map/level_manager.hpp"
 #include "gameplay/map/progress.hpp"
+#include "gameplay/stations/plate.hpp"
+#include "gameplay/stations/stove.hpp"
 #include "playtest/map_route.hpp"
 #include "playtest/shipped_bundles.hpp"
 #include "playtest/shopper.hpp"
@@ -81,6 +84,14 @@ protected:
     }
     static bool isMarked(std::string_view name) { return card(name).face->marker->isShown(); }
     static int coins() { return SET_GET_TOTAL_COINS_OF_GAME.get(); }
+    /// The kitchen's stations of that kind.
+    template <class Station>
+    static std::vector<Station*> stationsNamed(std::string_view name) {
+        std::vector<Station*> found = stage().scene().getAll<Station>();
+        std::erase_if(found,
+                      [name](const Station* station) { return station->node().name != name; });
+        return found;
+    }
     static void setCoins(int balance) { store().setInt(GameConstants::totalCoins, balance); }
 
     static std::vector<std::string> dialogTexts() {
@@ -157,9 +168,10 @@ TEST_F(UpgradeScreenTest, AMistakeInAWindowIsReportedWithItsPlace) {
                 testing::ThrowsMessage<AssetError>(HasSubstr(R"(["cards"][1]["card"])")));
 }
 
-TEST_F(UpgradeScreenTest, APurchaseShowsTheNextOfferIsReportedAndOutlastsARestart) {
+TEST_F(UpgradeScreenTest, APurchaseShowsTheNextOfferIsReportedAndIsInTheKitchenAfterARestart) {
     openWindow(4, 370);
     const int price = PRICE_OF_CHINIES_RICE.get();
+    const int fryingTime = TIMER_OF_COOKING_FRIES_BURGER_FRYER.get();
     tap(patty);
     EXPECT_THAT(dialogTexts(), IsSupersetOf({std::to_string(price), std::to_string(price + 2)}));
     game().takeEvents();
@@ -168,14 +180,29 @@ TEST_F(UpgradeScreenTest, APurchaseShowsTheNextOfferIsReportedAndOutlastsARestar
     EXPECT_THAT(takeEventNames(), Contains("item_updrade"));
     EXPECT_THAT(playtest::shownTexts(), Contains("210"));
     EXPECT_TRUE(isMarked(patty));
+    // A pan, a plate and a faster fryer.
+    setCoins(210 + 150 + 200 + 180);
+    tap("ChangeSprite", 1);
+    for (const char* name : {"Chinies_Rice_StoveUpgrade", plates, "FryerUpgrade"})
+        buy(name);
 
     game().restart();
     EXPECT_EQ(coins(), 210);
     EXPECT_EQ(PRICE_OF_CHINIES_RICE.get(), price + 2);
+    EXPECT_EQ(TIMER_OF_COOKING_FRIES_BURGER_FRYER.get(), fryingTime - 1);
     playtest::enterLevel(game(), 4);
     game().wait(1);
-    EXPECT_THAT(stage().scene().getAll<Image>(),
-                Contains(testing::Field(&Image::sprite, sprite("burger_house/patty-tray-1"))));
+    const auto isOpen = [](const Stove* pan) { return pan->state() != Stove::State::Locked; };
+    EXPECT_EQ(std::ranges::count_if(stationsNamed<Stove>("BurgerPattyStove"), isOpen), 3);
+    EXPECT_EQ(std::ranges::count(stationsNamed<Plate>("BurgerPlate"), false, &Plate::isLocked), 2);
+    const auto shows = [](std::string_view name) {
+        return Contains(testing::Field(&Image::sprite, sprite(name)));
+    };
+    EXPECT_THAT(
+        stage().scene().getAll<Image>(),
+        testing::AllOf(shows("burger_house/patty-tray-1"), shows("burger_house/fries-fryer-1")));
+    // What the order bubbles show.
+    EXPECT_EQ(ProductsGame::instance->getSprite("PATTY"), sprite("burger_house/patty-1"));
 }
 
 TEST_F(UpgradeScreenTest, TooFewCoinsLeadToTheShopAndTheDialogFollowsTheBalance) {
