@@ -156,6 +156,7 @@ TEST_F(Stoves, APlateTakesTheUpgradedItemAndTheOvenGoesDark) {
     run(20);
     EXPECT_EQ(stove().state(), State::Free);
     EXPECT_FALSE(shows("PizzaStoveLight") || shows("Ring") || shows("Smoke") || shows("lid"));
+    EXPECT_TRUE(shows("ShadowOfPizza"));
     EXPECT_THAT(host_.sideTargetReports, IsEmpty());
     EXPECT_EQ(pictureOf(itemsOn(station("PizzaBoard")).at(0)->node()), "food-2");
     host_.orders = {"ITP1"};

@@ -55,11 +55,11 @@ void PizzaStove::release() {
     FreePizzaStove();
 }
 
+// The shadow stays: once the oven has baked, its floor keeps the mark.
 void PizzaStove::FreePizzaStove() {
     stopLightPulse();
     killTweens(*PizzaStoveLight_);
     PizzaStoveLight_->node().setActive(false);
-    ShadowOfPizza_->setActive(false);
 }
 
 void PizzaStove::stopLightPulse() {

@@ -26,7 +26,8 @@ private:
 /// The pizza oven, whose light warns of a pizza that is left in it.
 class PizzaStove : public Stove {
 public:
-    /// The light and the shadow are hidden children of the oven's node.
+    /// The light and the shadow are hidden children of the oven's node. The shadow shows from the
+    /// first pizza on.
     PizzaStove(const StoveKind& kind, int unlockedNumber, const Parts& parts,
                Image& PizzaStoveLight, Node& ShadowOfPizza)
         : Stove(kind, unlockedNumber, parts), PizzaStoveLight_(PizzaStoveLight),
