@@ -54,6 +54,14 @@ protected:
 TEST_P(Restaurant, IsWonByAPractisedCookWhoArrivesWithNothingAndAffordsMostOfItsCards) {
     const Campaign run = playCampaign(game, levels.front(), levels.back(), practised);
     expectAllWon(run, static_cast<int>(levels.size()));
+    // Each dish on the menu was asked for, and made and served at least once.
+    Products menu;
+    for (const int level : levels)
+        for (const SubLevel& sub : ItemsEconomy::instance->orderData.subLevelsOf(level))
+            for (const Order& order : sub.customers)
+                menu.insert(order.begin(), order.end());
+    EXPECT_EQ(run.ordered, menu);
+    EXPECT_EQ(run.served, menu);
 
     // What is left to buy costs less than what was bought.
     const int spent = store().getInt("SpentTotalCoins");

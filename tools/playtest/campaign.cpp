@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <map>
 
 namespace ladle::playtest {
 
@@ -42,12 +43,29 @@ void restUntilThereIsEnergy(Driver& game) {
     game.waitUntil([] { return SET_GET_TOTAL_ENERGY_OF_GAME.get() > 0; }, anHour);
 }
 
-void noteOrders(const GameManager& level, std::set<std::string>& ordered) {
-    for (const Handle<Customer>& customer : level.customerManager->customerOnTableList)
-        for (const std::string& product : customer->orderID)
-            if (product != Customer::servedSlot)
-                ordered.insert(product);
-}
+/// What the seated customers ask for, and what was sent to them since the last look. A slot reads
+/// as served from the dish's sending until its customer leaves, which is longer than a turn.
+class OrderWatch {
+public:
+    void look(const GameManager& level, Orders& orders) {
+        std::map<std::pair<const Customer*, std::size_t>, std::string> now;
+        for (const Handle<Customer>& customer : level.customerManager->customerOnTableList)
+            for (std::size_t slot = 0; slot < customer->orderID.size(); ++slot) {
+                const std::string& product = customer->orderID[slot];
+                const auto key = std::pair(customer.get(), slot);
+                if (product != Customer::servedSlot) {
+                    orders.ordered.insert(product);
+                    now[key] = product;
+                } else if (const auto seen = seen_.find(key); seen != seen_.end()) {
+                    orders.served.insert(seen->second);
+                }
+            }
+        seen_ = std::move(now);
+    }
+
+private:
+    std::map<std::pair<const Customer*, std::size_t>, std::string> seen_;
+};
 
 bool isResultShowing(const GameManager& level) {
     return level.isGameCompleted() && canTap("clickOnHome");
@@ -63,20 +81,22 @@ bool takeTurn(Driver& game, const GameManager& level, Cook& cook) {
     return tapInterruption(game);
 }
 
-Campaign::Play playToResult(Driver& game, double pace, std::set<std::string>& ordered) {
+Campaign::Play playToResult(Driver& game, double pace, Campaign& run) {
     const double began = game.secondsPlayed();
-    ordered.merge(cookLevel(game, pace));
+    Orders orders = cookLevel(game, pace);
+    run.ordered.merge(orders.ordered);
+    run.served.merge(orders.served);
     const GameManager& played = *levelInPlay();
     return {played.levelNumber, played.subLevelNumber + 1, played.progress.reached(),
             played.phase() == GameManager::Phase::Won, game.secondsPlayed() - began};
 }
 
-Campaign::Play playSubLevel(Driver& game, int level, double pace, std::set<std::string>& ordered) {
+Campaign::Play playSubLevel(Driver& game, int level, double pace, Campaign& run) {
     restUntilThereIsEnergy(game);
     openTargetScreen(game, level);
     buyCards(game);
     enterLevel(game, level);
-    return playToResult(game, pace, ordered);
+    return playToResult(game, pace, run);
 }
 
 int levelArgument(const Arguments& arguments, std::size_t position) {
@@ -112,6 +132,7 @@ Answer campaign(Driver& game, const Arguments& arguments) {
     return {{"won", run.plays.size() - lost},
             {"lost", lost ? Answer{run.plays.back().level, run.plays.back().sub} : Answer()},
             {"ordered", run.ordered},
+            {"served", run.served},
             {"gameSeconds", game.secondsPlayed() - playedBefore},
             {"wallSeconds",
              std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()}};
@@ -132,17 +153,18 @@ void startLevel(Driver& game, int level, int sub) {
     enterLevel(game, level);
 }
 
-std::set<std::string> cookLevel(Driver& game, double pace, std::optional<double> seconds) {
+Orders cookLevel(Driver& game, double pace, std::optional<double> seconds) {
     const Handle<GameManager> level = levelInPlay();
     if (!level)
         throw CommandError("no level is in play");
     Cook cook(*level);
-    std::set<std::string> ordered;
+    OrderWatch watch;
+    Orders orders;
     const double began = game.secondsPlayed();
     while (level && game.secondsPlayed() - began < longestLevelSeconds && game.isRunning()) {
         if (isResultShowing(*level) || (seconds && game.secondsPlayed() - began >= *seconds))
-            return ordered;
-        noteOrders(*level, ordered);
+            return orders;
+        watch.look(*level, orders);
         // The tap itself took one step.
         const double pause =
             takeTurn(game, *level, cook) ? pace - Driver::stepSeconds : glanceSeconds;
@@ -155,8 +177,8 @@ std::set<std::string> cookLevel(Driver& game, double pace, std::optional<double>
 
 Campaign::Play playLevel(Driver& game, int level, int sub, double pace) {
     startLevel(game, level, sub);
-    std::set<std::string> ordered;
-    return playToResult(game, pace, ordered);
+    Campaign run;
+    return playToResult(game, pace, run);
 }
 
 Campaign playCampaign(Driver& game, int firstLevel, int lastLevel, double pace) {
@@ -174,7 +196,7 @@ Campaign playCampaign(Driver& game, int firstLevel, int lastLevel,
     Campaign run;
     for (int level = firstLevel; level <= lastLevel; ++level)
         for (int sub = subLevelsWon(level) + 1; sub <= subLevels; ++sub) {
-            run.plays.push_back(playSubLevel(game, level, paceOf(level, sub), run.ordered));
+            run.plays.push_back(playSubLevel(game, level, paceOf(level, sub), run));
             if (!run.plays.back().won)
                 return run;
         }

@@ -11,9 +11,18 @@ namespace ladle::playtest {
 /// sub-level (from 1) through the map. Returns at the level's first step.
 void startLevel(Driver& game, int level, int sub);
 
+/// Product ids.
+using Products = std::set<std::string>;
+
+/// What the customers asked for, and what of it was sent to them.
+struct Orders {
+    Products ordered;
+    Products served;
+};
+
 /// Lets the cook play the level in play to its result dialog, with at most one tap every `pace`
-/// seconds, or until `seconds` have passed. Gives the products that were ordered.
-std::set<std::string> cookLevel(Driver& game, double pace, std::optional<double> seconds = {});
+/// seconds, or until `seconds` have passed.
+Orders cookLevel(Driver& game, double pace, std::optional<double> seconds = {});
 
 struct Campaign {
     struct Play {
@@ -28,7 +37,8 @@ struct Campaign {
 
     /// In order. Only the last can be lost.
     std::vector<Play> plays;
-    std::set<std::string> ordered;
+    Products ordered;
+    Products served;
 };
 
 /// `startLevel`, then `cookLevel`.
