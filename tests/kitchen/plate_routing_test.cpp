@@ -162,6 +162,9 @@ TEST_F(PlateRouting, CuesAreSentInOrderAndSomeOnlyInTheirLevel) {
         {123, "ShawarmaPlate", {ShawarmaBread, ShawarmaMeat}, {"A1_3", "A1_3", "A2_3"}},
         {47, "PooriPlate", {Bhaji, Poori, AdOn2_2}, {"B1_1", "B1_1", "B2_1", "B2_1"}},
         {17, "PizzaBoard", {PizzaVegies, PizzaDoughRaw, PizzaVegies}, {"ITP3"}},
+        // A cue of the Sweet Bazaar's levels stays silent on the Shawarma Court's table.
+        {125, "ShawarmaPlate", {ShawarmaBread, AdOn3_4}, {"A1_3"}},
+        {90, "ShawarmaPlate", {ShawarmaBread, AdOn3_4}, {"A1_3", "A3_2"}},
     };
     for (const Case& test : cases) {
         data_->economy.levelNumber = test.level;
