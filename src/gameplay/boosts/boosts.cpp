@@ -1,6 +1,7 @@
 #include "gameplay/boosts/boosts.hpp"
 
 #include "data/sound_effects.hpp"
+#include "engine/log.hpp"
 #include "engine/store.hpp"
 #include "gameplay/map/level_manager.hpp"
 #include "gameplay/map/progress.hpp"
@@ -46,6 +47,8 @@ void Boosts::clickOnBoost() {
 }
 
 void Boosts::boostItem() {
+    if (&kind == &StoveBoost)
+        log::debug("Yes Come here");
     store().setInt(kind.flagKey, 1);
     kind.stock.subtract(1);
     boostItemCommon();

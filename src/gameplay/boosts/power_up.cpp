@@ -1,6 +1,7 @@
 #include "gameplay/boosts/power_up.hpp"
 
 #include "data/sound_effects.hpp"
+#include "engine/log.hpp"
 #include "engine/store.hpp"
 #include "engine/tween.hpp"
 #include "gameplay/boosts/auto_serve_customer_boost.hpp"
@@ -18,6 +19,8 @@ void PowerUp::activeAnyPowerUpAvailable() {
     for (const BoostKind* kind : boostsByPowerUp) {
         if (!store().isSet(kind->flagKey))
             continue;
+        if (kind == &StoveBoost)
+            log::debug(" Yes Come here no burn");
         activePowerUp(kind->powerUp);
         CustomAnalytics::logDesignEvent(kind->events.applied);
     }

@@ -19,6 +19,10 @@ constexpr float pulseScale = 1.2f;
 constexpr float pulseSeconds = 0.3f;
 constexpr float dragSeconds = 0.5f;
 
+/// Two lessons leave a trace in the log whenever they are sent, whatever their flags hold.
+constexpr std::pair<std::string_view, std::string_view> tracedLessons[] = {{"A3_0", "Sauce"},
+                                                                           {"B2_0", "Rice"}};
+
 } // namespace
 
 void Tutorial::onAttach() {
@@ -28,6 +32,9 @@ void Tutorial::onAttach() {
 
 void Tutorial::sendIDForTutorial(std::string_view id) {
     log::debug("tutorial id>>>>>>> {}", id);
+    for (const auto& [lesson, trace] : tracedLessons)
+        if (id == lesson)
+            log::debug("{}", trace);
     if (id.starts_with(GameConstants::sideTargetTutorial))
         explainSideTarget(id);
     else if (const TutorialStep* step = nextStepOf(id))
