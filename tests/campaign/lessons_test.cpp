@@ -107,6 +107,7 @@ const LessonLevel lessonLevels[] = {
     {81, {"Jalaibi"}},
     {86, {"AdOn1_3"}},
     {87, {"AdOn4_3"}},
+    // Step 14 again on this table, which pointed at the raita in level 87.
     {90, {"AdOn3_3"}},
     {92, {"AdOn2_3"}},
     {121,
