@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace ladle {
 namespace {
 
@@ -53,6 +55,22 @@ protected:
             if (node->get<Button>() && hitTest(scene, box.center) == node)
                 EXPECT_FALSE(box.overlaps(banner->worldBounds())) << node->name;
         }
+    }
+
+    /// The buttons along a result's foot stand side by side in its middle, however many of them
+    /// are left.
+    static void expectFootCentred() {
+        constexpr std::string_view foot[] = {"clickOnHome", "clickOnReplay", "clickOnWatch",
+                                             "clickOnNext"};
+        std::vector<Rect> boxes;
+        for (const Node* node : playtest::shownNodes())
+            if (std::ranges::count(foot, node->name) > 0)
+                boxes.push_back(node->worldBounds());
+        std::ranges::sort(boxes, {}, [](const Rect& box) { return box.center.x; });
+        ASSERT_GE(boxes.size(), 2u);
+        EXPECT_NEAR(boxes.front().low().x, -boxes.back().high().x, 1);
+        for (std::size_t i = 1; i < boxes.size(); ++i)
+            EXPECT_LT(boxes[i].low().x - boxes[i - 1].high().x, 20) << "a gap before button " << i;
     }
 
     TemporaryFolder folder_;
@@ -141,6 +159,8 @@ TEST_F(AdsInGameTest, TheResultsVideoPaysOnceAndItsBannerCoversNoControl) {
         watchToTheEnd();
         EXPECT_EQ(SET_GET_TOTAL_COINS_OF_GAME.get(), before + play.reward);
         EXPECT_FALSE(isShown("clickOnWatch"));
+        game().step();
+        expectFootCentred();
         tap("clickOnHome");
         EXPECT_FALSE(isShown("BigBanner"));
     }

@@ -6,6 +6,9 @@
 #include "scenes/level/level_parts.hpp"
 #include "services/tallyvane.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace ladle {
 namespace {
 
@@ -29,6 +32,27 @@ void lineUp(const Node& panel, const std::vector<Handle<Node>>& buttons) {
         left += button->size.x + gap;
     }
 }
+
+/// Keeps the shown buttons of a panel's foot lined up, so that none leaves a gap when it goes, as
+/// the video button does once its reward is paid.
+class ButtonRow : public Component {
+public:
+    explicit ButtonRow(std::vector<Handle<Node>> buttons) : buttons_(std::move(buttons)) {}
+
+private:
+    void onUpdate(float /*seconds*/) override {
+        std::vector<Handle<Node>> shown;
+        std::ranges::copy_if(buttons_, std::back_inserter(shown),
+                             [](const Handle<Node>& button) { return button->isActive(); });
+        if (shown == shown_)
+            return;
+        shown_ = std::move(shown);
+        lineUp(node(), shown_);
+    }
+
+    std::vector<Handle<Node>> buttons_;
+    std::vector<Handle<Node>> shown_;
+};
 
 Node& buildWatchButton(Node& panel, GameComplete& result) {
     Node& button = kit::button(
@@ -63,6 +87,7 @@ std::vector<Handle<Node>> buildWayOut(Node& panel, GameComplete& result, bool ha
             panel, "openFacebookPage", "kit/thumbs-up", {},
             [&result] { result.openFacebookPage(); }, kit::Tone::Blue, buttonHeight));
     lineUp(panel, buttons);
+    panel.add<ButtonRow>(buttons);
     return buttons;
 }
 
