@@ -57,7 +57,9 @@ void ProductsGame::clearSprites() {
 }
 
 void ProductsGame::setSprite(std::string_view spriteName, Sprite sprite) {
-    sprites_.insert_or_assign(std::string(spriteName), sprite);
+    // A station that has no picture for an ingredient leaves another station's in place.
+    if (sprite)
+        sprites_.insert_or_assign(std::string(spriteName), sprite);
 }
 
 Sprite ProductsGame::getSprite(std::string_view spriteName) const {

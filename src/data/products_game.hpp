@@ -31,7 +31,8 @@ public:
     /// Forgets every picture. A restaurant's art is loaded only with its level, so each table
     /// starts with this and then hands in its own pictures.
     void clearSprites();
-    /// Sets an ingredient's picture in the bubble: the one of its current upgrade level.
+    /// Sets an ingredient's picture in the bubble: the one of its current upgrade level. An empty
+    /// picture changes nothing.
     void setSprite(std::string_view spriteName, Sprite sprite);
     /// An ingredient's picture in the bubble; empty when the table gave none.
     [[nodiscard]] Sprite getSprite(std::string_view spriteName) const;

@@ -85,6 +85,7 @@ TEST_F(Products, AnIngredientShowsThePictureLastSetForIt) {
     P& products = data_->products;
     products.setSprite("PATTY", &plain);
     products.setSprite("PATTY", &upgraded);
+    products.setSprite("PATTY", nullptr);
     EXPECT_EQ(products.getSprite("PATTY"), &upgraded);
     EXPECT_EQ(products.getSprite("patty"), nullptr);
 
