@@ -79,6 +79,8 @@ TEST(Program, AMistakeThatShowsOnlyWithItsScreenIsNamedAtItsPlace) {
         {"shops/burger_house.json", "\"startsWith\": 2", "\"startsWith\": 2147483647",
          R"(["pages"][1]["cards"][0]["startsWith"])"},
         {"atlases/level.json", "\"bin\"", "\"bun\"", "expected a sprite"},
+        {"GameData.json", "\"Unlock Items\":[]", "\"Unlock Items\":[99]",
+         R"([0][1][0][0]["Unlock Items"][0])"},
     };
     const TemporaryFolder assets;
     fs::copy(buildFolder() / "assets", assets.path(), fs::copy_options::recursive);

@@ -2,8 +2,9 @@
 
 #include "data/items_economy.hpp"
 #include "engine/assets.hpp"
-#include "engine/store.hpp"
 #include "gameplay/stations/first_showing.hpp"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -14,11 +15,15 @@ int Kitchen::levelNumber() const {
 }
 
 void Kitchen::unlockItems(const std::vector<int>& numbers) {
-    for (const int number : numbers) {
-        const auto position = static_cast<std::size_t>(number);
+    for (std::size_t entry = 0; entry < numbers.size(); ++entry) {
+        const auto position = static_cast<std::size_t>(numbers[entry]);
         if (position >= unlockItemsbyLevel.size())
-            throw AssetError(numbered("GameData.json: level ", levelNumber()) +
-                             numbered(": expected \"Unlock Items\" of its table, not ", number));
+            throw AssetError(fmt::format(
+                "{}: [0][{}][{}][0][\"Unlock Items\"][{}]: expected a position in the table's list "
+                "of {} unlockable items, found {}",
+                assets().path("GameData.json"), levelNumber(),
+                ItemsEconomy::instance->subLevelNumber, entry, unlockItemsbyLevel.size(),
+                position));
         if (Node* unlocked = unlockItemsbyLevel[position].get())
             unlockByLevel(*unlocked);
     }
