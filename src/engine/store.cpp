@@ -16,6 +16,18 @@ struct Store::State {
     SaveFile::Values uncommitted;
     std::deque<Notice> notices;
     bool writeHasFailed = false;
+    /// The file holds a damaged save, which goes aside before the first write.
+    bool damaged = false;
+
+    void setAsideDamagedSave() {
+        if (!damaged)
+            return;
+        const std::filesystem::path aside = file->setAside();
+        damaged = false;
+        log::warning("The save was damaged, so the game starts anew. The old one is kept as {}",
+                     aside.string());
+        notices.push_back(Notice::DamagedSaveSetAside);
+    }
 
     template <class T>
     const T* get(std::string_view key) const {
@@ -36,13 +48,12 @@ struct Store::State {
 Store::Store() : state_(std::make_unique<State>()) {}
 
 Store::Store(const std::string& file) : Store() {
-    if (auto saved = state_->file.emplace(file).read()) {
+    if (auto saved = state_->file.emplace(file).read())
         state_->values = *std::move(saved);
-        return;
-    }
-    log::warning("The save was damaged, so the game starts anew. The old one is kept as {}",
-                 state_->file->setAside().string());
-    state_->notices.push_back(Notice::DamagedSaveSetAside);
+    else
+        // Not yet: a game that cannot start, for want of a display or a whole installation,
+        // leaves the save as it found it.
+        state_->damaged = true;
 }
 
 Store::~Store() = default;
@@ -81,6 +92,7 @@ int Store::add(std::string_view key, int amount) {
 void Store::commit() try {
     if (state_->uncommitted.empty())
         return;
+    state_->setAsideDamagedSave();
     state_->file->write(state_->uncommitted);
     state_->uncommitted.clear();
 } catch (const StoreError& error) {

@@ -24,7 +24,8 @@ public:
 
     /// A store that lives in memory only.
     Store();
-    /// Opens or makes the file and locks it. A damaged one is set aside under another name.
+    /// Opens or makes the file and locks it. A damaged one is set aside under another name by the
+    /// first commit.
     explicit Store(const std::string& file);
     ~Store();
 

@@ -63,6 +63,11 @@ TEST(Program, ABrokenAssetIsNamedAndTheSaveLeftAlone) {
         expectOneMessage(runProgram(command), name);
         writeFile(assets / name, whole);
     }
+    // Reading the levels, which finds this one, comes after the save is opened.
+    const std::string levels = fileContent(assets / "GameData.json");
+    writeFile(assets / "GameData.json",
+              std::string(levels).replace(levels.find("\"BU1\""), 5, "\"BU9\""));
+    expectOneMessage(runProgram(command), R"(GameData.json: [0][1][0][0]["Customers"][0])");
     EXPECT_EQ(fileContent(save), "not even a damaged save is moved");
 }
 

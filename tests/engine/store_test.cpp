@@ -91,8 +91,11 @@ TEST_F(StoreTest, EachDamagedSaveIsSetAsideUnchanged) {
     for (const std::string& damage : damages) {
         writeFile(file, damage);
         Store anew(file);
-        EXPECT_EQ(anew.takeNotice(), Store::Notice::DamagedSaveSetAside) << number;
         EXPECT_EQ(anew.add("coins", 1), 1);
+        EXPECT_EQ(anew.takeNotice(), std::nullopt) << "nothing happens to it before a commit";
+        EXPECT_EQ(fileContent(file), damage);
+        anew.commit();
+        EXPECT_EQ(anew.takeNotice(), Store::Notice::DamagedSaveSetAside) << number;
         anew.commit();
         EXPECT_EQ(anew.takeNotice(), std::nullopt);
         EXPECT_EQ(fileContent(numbered(file + ".damaged-", ++number)), damage);
