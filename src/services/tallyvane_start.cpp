@@ -78,18 +78,20 @@ void Tallyvane::onUpdate(float) {
         GooglePlayReviewManager::Instance().ShowRateUsDialog();
 }
 
-// Any service before the app-open controller may never answer; that controller has its own limit.
+// Any service may never answer, and the app-open controller's own wait starts only when the
+// services before it have. So this limit, from the first scene's start, holds over them all.
 Sequence Tallyvane::limitStartUp() {
-    co_await waitRealTime(float(maxWaitToShowOpenAd));
-    log::warning("The services have not answered in {} s; going on without them",
-                 maxWaitToShowOpenAd);
+    const int seconds = maxWaitToShowOpenAd;
+    co_await waitRealTime(float(seconds));
+    if (isOnFirstScene())
+        log::warning("The first scene has waited {} s for the services; going on without them",
+                     seconds);
     leaveFirstScene();
     if (mayRequestAds_)
         FirebaseManager::Instance().stopWaiting();
 }
 
 void Tallyvane::startAdServices() {
-    startUpLimit_.stop();
     openAds().CallFromFirebase_StartOpenAdFuntionality = true;
     isInternetAvailable();
 }

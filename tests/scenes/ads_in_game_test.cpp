@@ -235,6 +235,26 @@ TEST_F(AdsInGameTest, AWebAddressCanSwitchOnTheOpenAdAndTheConnectionCheck) {
     EXPECT_FALSE(game().isRunning());
 }
 
+TEST_F(AdsInGameTest, ABadRemoteAnswerLeavesTheShippedValuesAndTheMenuComesAnyway) {
+    const std::string wanted = R"({"SDKEnableOpenAds": true, "SDK_adTimerInter": 0})";
+    const HttpServer::Reply answers[] = {
+        {.body = wanted.substr(0, wanted.size() - 1)},
+        {.body = R"({"SDKEnableOpenAds": "yes", "SDK_adTimerInter": [0]})"},
+        {.body = wanted, .stallAfter = 10},
+    };
+    HttpServer server;
+    changeSettings({{"remoteValuesUrl", server.url("/")}});
+    for (const HttpServer::Reply& answer : answers) {
+        server.serve("/", answer);
+        testing::internal::CaptureStderr();
+        launch().wait(1);
+        EXPECT_EQ(stage().sceneName(), "Main Menu");
+        EXPECT_FALSE(isShown("AdCard"));
+        EXPECT_EQ(ads().adTimerInter, 180);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("remote value"));
+    }
+}
+
 TEST_F(AdsInGameTest, TheStarDialogAsksAtItsLevelUntilItIsAnswered) {
     for (const int stars : {3, 4}) {
         launchOnMap();

@@ -57,6 +57,18 @@ constexpr Mishap mishaps[] = {
 INSTANTIATE_TEST_SUITE_P(StartUp, MishapTest, testing::ValuesIn(mishaps),
                          [](const auto& mishap) { return mishap.param.name; });
 
+TEST_F(StartUpTest, ServicesThatAnswerLateLeaveTheAdNoMoreThanTheRestOfTheLongestWait) {
+    analytics.dependencies.hangs = true;
+    remote.values = {{"SDKmaxWaitToShowOpenAd", 60}};
+    pass(9);
+    analytics.dependencies.answer("");
+    pass(0.9);
+    EXPECT_EQ(mediation.loads[AppOpen], 1);
+    EXPECT_EQ(menusLoaded_, 0);
+    pass(0.6);
+    EXPECT_EQ(menusLoaded_, 1);
+}
+
 TEST_F(StartUpTest, WithoutConsentNoAdIsRequestedAndAVideoFails) {
     network.consented = false;
     startWith();
