@@ -22,8 +22,8 @@ constexpr Poster all[count] = {
 };
 
 /// By `AdSize`. The adaptive banner fills the gap in the menu's top bar, and the rectangle the
-/// room beside a result dialog.
-constexpr Vec2 bannerSizes[] = {{320, 52}, {468, 56}, {264, 220}};
+/// room beside a result dialog. The strips are tall enough to hide the whole of the map's title.
+constexpr Vec2 bannerSizes[] = {{320, 60}, {468, 60}, {264, 220}};
 constexpr float bannerMargin = 4;
 
 void addAdMark(Node& parent, Vec2 at, float height) {
