@@ -5,6 +5,7 @@
 #include "platform/local/local_platform.hpp"
 #include "playtest/campaign.hpp"
 #include "playtest/status.hpp"
+#include "services/remote_values.hpp"
 #include "support/changed_assets.hpp"
 #include "support/files.hpp"
 #include "support/http_server.hpp"
@@ -233,6 +234,17 @@ TEST_F(AdsInGameTest, AWebAddressCanSwitchOnTheOpenAdAndTheConnectionCheck) {
     tapAndWait("ClickOnRewardedAdForGems");
     tap("quite");
     EXPECT_FALSE(game().isRunning());
+}
+
+TEST_F(AdsInGameTest, TheShippedValuesAreGentle) {
+    launchOnMap();
+    EXPECT_FALSE(ads().EnableOpenAds);
+    EXPECT_EQ(ads().adTimerInter, 180);
+    for (const char* moment : {"AdDelayCompleteScene", "AdDelayFailedScene", "AdDelayLevelStart"})
+        EXPECT_EQ(RemoteValues::getRemoteValue(moment), 180) << moment;
+    game().device().networkReachable = false;
+    tap("ClickOnRewardedAdForGems");
+    EXPECT_TRUE(isShown("AdVideo")) << "a lost connection holds nothing up";
 }
 
 TEST_F(AdsInGameTest, ABadRemoteAnswerLeavesTheShippedValuesAndTheMenuComesAnyway) {
