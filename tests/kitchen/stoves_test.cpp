@@ -187,6 +187,27 @@ TEST_F(Stoves, FramesRunFromPlacingToBurnt) {
     EXPECT_EQ(itemPicture(), "food-burning-2");
 }
 
+TEST_F(Stoves, AnItemCookedWithinItsPlacingFramesFloatsUntilItBurns) {
+    for (const StoveKind& kind : stoveKinds) {
+        if (kind.build != StoveKind::Build::Frames)
+            continue;
+        SCOPED_TRACE(kind.name);
+        setOut({kind.name, rawItemOf(kind)});
+        kitchen().activeInstantCooking();
+        tapOn(rawItemOf(kind));
+        std::vector<std::string> seenWhileCooked;
+        for (int steps = 0; steps < 1800 && stove().state() != State::Burnt; ++steps) {
+            step();
+            if (stove().state() == State::Ready &&
+                std::ranges::find(seenWhileCooked, itemPicture()) == seenWhileCooked.end())
+                seenWhileCooked.push_back(itemPicture());
+        }
+        EXPECT_EQ(stove().state(), State::Burnt);
+        EXPECT_EQ(fmt::format("{}", fmt::join(seenWhileCooked, " ")),
+                  "food-floating-0 food-floating-1 food-floating-2");
+    }
+}
+
 TEST_F(Stoves, TheWaffleMakerShutsAndTheRiceCookerTiltsItsCover) {
     setOut({"WaffoleMaker", "RiceCookerStove", "WaffoleBater", "MandiRice"});
     tapOn("WaffoleBater");
