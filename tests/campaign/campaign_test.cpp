@@ -28,6 +28,7 @@ TEST_F(AppTest, APractisedCookWinsTheWholeCampaignFromANewSave) {
     const Campaign run = playCampaign(game(), 1, 140, practised);
     expectAllWon(run, 140);
     EXPECT_THAT(run.ordered, SizeIs(74));
+    EXPECT_EQ(run.served, run.ordered);
     for (const Campaign::Play& play : run.plays)
         EXPECT_THAT(play.seconds, AllOf(Ge(60), Le(150))) << nameOf(play);
 }
