@@ -6,6 +6,7 @@
 #include "gameplay/level/customer_sender.hpp"
 #include "gameplay/level/game_manager.hpp"
 #include "gameplay/stations/stove.hpp"
+#include "kitchen/plates/side_plate.hpp"
 #include "kitchen/side_orders/cup_cakes.hpp"
 #include "playtest/campaign.hpp"
 #include "playtest/map_route.hpp"
@@ -52,6 +53,9 @@ void seatCustomers(const GameManager& level) {
 bool isWorthATap(const Station& station) {
     if (const auto* stove = dynamic_cast<const Stove*>(&station))
         return stove->state() == Stove::State::Ready || stove->state() == Stove::State::Burnt;
+    // What waits there, such as soaked jalebi, belongs on a dish.
+    if (const auto* sidePlate = dynamic_cast<const SidePlate*>(&station))
+        return sidePlate->awaitsTap();
     return dynamic_cast<const TappingItems*>(&station) && !dynamic_cast<const CupCakes*>(&station);
 }
 
