@@ -33,7 +33,8 @@ Assets checkedAssets(const std::filesystem::path& folder) {
 struct App::Parts {
     explicit Parts(const Options& options)
         : assets(checkedAssets(options.assets)), store(saveFileIn(options.dataFolder)),
-          audio(options.silent ? std::make_unique<SilentAudio>() : openAudio(assets)),
+          audio(options.silent ? std::unique_ptr<Audio>(std::make_unique<SilentAudio>())
+                               : std::make_unique<LateAudio>()),
           engine({assets, store, *audio, options.clock, options.seed}), bundles(options.dataFolder),
           platform(makeLocalPlatform(options.dataFolder, options.device,
                                      std::make_shared<HousePresenter>())) {}
@@ -63,6 +64,11 @@ void App::step(double realSeconds) {
     parts_->engine.step(realSeconds);
     while (const auto notice = parts_->store.takeNotice())
         showSaveNotice(*notice);
+}
+
+void App::openSound() {
+    if (auto* late = dynamic_cast<LateAudio*>(parts_->audio.get()); late && !late->isOpen())
+        late->open(openAudio(parts_->assets));
 }
 
 void App::shutDown() {

@@ -32,6 +32,9 @@ public:
     ~App();
 
     void step(double realSeconds);
+    /// Opens the sound card, unless the App is silent or has opened it. Until then it plays into
+    /// silence, so that whoever runs it may show a first frame sooner.
+    void openSound();
     /// The orderly end: the components hear of it, and the save is committed.
     void shutDown();
 

@@ -48,6 +48,8 @@ void runMainLoop(App& app, Window& window) {
         lastFrame = now;
         app.step(std::chrono::duration<double>(elapsed).count());
         window.draw(stage());
+        // The player sees the window before the sound card, which may take a while to answer.
+        app.openSound();
         std::this_thread::sleep_until(now + shortestFrame);
     }
 }

@@ -9,4 +9,12 @@ void SilentAudio::playEffect(std::string_view clip, float) {
     effects.emplace_back(clip);
 }
 
+void LateAudio::open(std::unique_ptr<Audio> device) {
+    device_ = std::move(device);
+    device_->setMusicVolume(waiting_.musicVolume);
+    device_->setPaused(paused_);
+    if (!waiting_.music.empty())
+        device_->playMusic(waiting_.music);
+}
+
 } // namespace ladle

@@ -44,6 +44,35 @@ public:
     void setPaused(bool) override {}
 };
 
+/// Plays into silence until `open` hands it the sound card, as opening a card can keep a window
+/// waiting for a while where there is none. Music asked for meanwhile carries over; effects do not.
+class LateAudio final : public Audio {
+public:
+    /// The device takes on the music, its volume and the pause from here on.
+    void open(std::unique_ptr<Audio> device);
+    bool isOpen() const { return device_ != nullptr; }
+
+    void playEffect(std::string_view clip, float volume) override {
+        output().playEffect(clip, volume);
+    }
+    void stopEffects() override { output().stopEffects(); }
+    void playMusic(std::string_view clip) override { output().playMusic(clip); }
+    void stopMusic() override { output().stopMusic(); }
+    bool isMusicPlaying() const override { return output().isMusicPlaying(); }
+    void setMusicVolume(float volume) override { output().setMusicVolume(volume); }
+    void setPaused(bool paused) override {
+        paused_ = paused;
+        output().setPaused(paused);
+    }
+
+private:
+    Audio& output() const { return device_ ? *device_ : waiting_; }
+
+    mutable SilentAudio waiting_;
+    bool paused_ = false;
+    std::unique_ptr<Audio> device_;
+};
+
 /// The machine's sound card, or a `SilentAudio` where there is none.
 std::unique_ptr<Audio> openAudio(const Assets& assets);
 

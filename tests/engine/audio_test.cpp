@@ -37,5 +37,25 @@ TEST(Audio, IsSilentWithoutASoundCard) {
     EXPECT_NE(dynamic_cast<SilentAudio*>(output.get()), nullptr);
 }
 
+TEST(Audio, WhenOpenedLateTakesOnTheMusicButNotTheEffectsOfTheWait) {
+    LateAudio output;
+    output.playEffect("audio/early.ogg", 1);
+    output.playMusic("audio/music/menu.ogg");
+    output.setMusicVolume(0.5f);
+    EXPECT_TRUE(output.isMusicPlaying());
+
+    auto card = std::make_unique<SilentAudio>();
+    const SilentAudio& device = *card;
+    output.open(std::move(card));
+    EXPECT_EQ(device.music, "audio/music/menu.ogg");
+    EXPECT_EQ(device.musicVolume, 0.5f);
+    EXPECT_TRUE(device.effects.empty());
+
+    output.playEffect("audio/late.ogg", 1);
+    output.stopMusic();
+    EXPECT_EQ(device.effects, std::vector<std::string>{"audio/late.ogg"});
+    EXPECT_FALSE(output.isMusicPlaying());
+}
+
 } // namespace
 } // namespace ladle
