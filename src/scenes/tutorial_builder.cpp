@@ -113,7 +113,7 @@ void buildLessons(Node& parent, Kitchen& kitchen, const Json& layout) {
         readLessons(*tutorial.table, kitchen, *lessons);
 }
 
-void buildGuide(Node& scene, const Json& positions) {
+NewTutorial& buildGuide(Node& scene, const Json& positions) {
     auto [tutorial, pointer] = buildHints(scene);
     tutorial.node().add<MainMenuTutorial>();
     int index = 0;
@@ -123,6 +123,7 @@ void buildGuide(Node& scene, const Json& positions) {
             names.push_back(name.asString());
         pointer.PositionofGameobjectsInGamePlay[index++] = targetNamed(scene, std::move(names));
     }
+    return pointer;
 }
 
 } // namespace ladle

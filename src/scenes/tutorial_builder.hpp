@@ -5,6 +5,7 @@
 namespace ladle {
 
 class Kitchen;
+class NewTutorial;
 class Node;
 
 /// The hand, the pointer and the dialogue panel of a kitchen, and what the "lessons" of its layout
@@ -21,7 +22,8 @@ class Node;
 void buildLessons(Node& parent, Kitchen& kitchen, const Json& layout);
 
 /// The hand and the pointer of the menus. `positions` lists, for each pointer position, the names
-/// of nodes of `scene`; the pointer rests on the first of them that a tap would reach.
-void buildGuide(Node& scene, const Json& positions);
+/// of nodes of `scene`; the pointer rests on the first of them that a tap would reach. Gives the
+/// pointer.
+NewTutorial& buildGuide(Node& scene, const Json& positions);
 
 } // namespace ladle

@@ -34,6 +34,11 @@ void CardDetails::showNothing() const {
     unlockItemDialogue->setActive(false);
 }
 
+std::vector<Handle<Node>> CardDetails::figures() const {
+    return {advantageInformationPart.node, quatityInformationPart.node, infoDialogueText->node(),
+            dialogueInformationPart};
+}
+
 void CardDetails::showPicture(const UpgradeItems& card) const {
     const bool isUnlocked = card.state().isUnlocked;
     const bool compares = card.state().isOnSale() && card.improvesLook();

@@ -2,6 +2,8 @@
 
 #include "upgrades/card_face.hpp"
 
+#include <vector>
+
 namespace ladle {
 
 class LocalizedText;
@@ -44,6 +46,9 @@ public:
 
     void show(const UpgradeItems& card) const;
     void showNothing() const;
+    /// The lines that a hint at the Buy button must leave in view. The price may go under it, as
+    /// the card shows that too.
+    std::vector<Handle<Node>> figures() const;
 
 private:
     void showPicture(const UpgradeItems& card) const;

@@ -1,6 +1,7 @@
 #include "data/game_constants.hpp"
 #include "playtest/campaign.hpp"
 #include "playtest/map_route.hpp"
+#include "playtest/screen.hpp"
 #include "playtest/status.hpp"
 #include "support/pupil_test.hpp"
 
@@ -59,6 +60,17 @@ TEST_F(FirstLessonsTest, EveryPointerUpToTheEndOfTheUpgradeGuideRestsOnTheThingT
     EXPECT_TRUE(store().isSet(numbered(GameConstants::unlockScene2PlateRice, 1)));
     EXPECT_EQ(store().getInt(GameConstants::FirstTimeUpgrade), 11);
     EXPECT_THAT(play(6), IsEmpty());
+}
+
+TEST_F(FirstLessonsTest, PointsAtTheFirstBuyButtonWithoutHidingTheCoinsStillNeeded) {
+    playtest::startLevel(game(), 2, 1);
+    playOn();
+    store().setInt(GameConstants::totalCoins, 10);
+    playtest::openTargetScreen(game(), 3);
+    EXPECT_THAT(followPointers(), startsWith({"clickOnUpgradeButton", "clickOnOkButton"}));
+    // The tap on Buy opened the shop instead, over the dialog that still tells what is missing.
+    EXPECT_NE(playtest::findShown("MoreCoins"), nullptr);
+    EXPECT_EQ(store().getInt(GameConstants::totalCoins), 10);
 }
 
 struct LessonLevel {

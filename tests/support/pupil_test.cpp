@@ -8,6 +8,7 @@
 #include "playtest/cook/cook.hpp"
 #include "playtest/map_route.hpp"
 #include "playtest/status.hpp"
+#include "upgrades/card_details.hpp"
 
 namespace ladle {
 namespace {
@@ -16,13 +17,24 @@ constexpr double paceSeconds = 0.5;
 constexpr double longestGlideSeconds = 2.5;
 constexpr double longestLevelSeconds = 900;
 
+/// What the upgrade screen's detail dialog tells of the card besides its price, which the card
+/// shows too.
+std::vector<const Node*> linesOf(const CardDetails& details) {
+    return {details.advantageInformationPart.node.get(), details.quatityInformationPart.node.get(),
+            &details.infoDialogueText->node(), details.dialogueInformationPart.get()};
+}
+
 void expectInTheClear(const Node& words, const Node& target) {
     SCOPED_TRACE(words.name + " at " + target.name);
     const Rect area = words.worldBounds();
     EXPECT_TRUE(playtest::isOnCanvas(area.low()) && playtest::isOnCanvas(area.high()));
     EXPECT_FALSE(area.overlaps(target.worldBounds()));
-    for (const Node* node : playtest::shownNodes())
+    for (const Node* node : playtest::shownNodes()) {
         EXPECT_FALSE(node->get<OrderBubble>() && area.overlaps(node->worldBounds()));
+        if (const CardDetails* details = node->get<CardDetails>())
+            for (const Node* line : linesOf(*details))
+                EXPECT_FALSE(line->isShown() && area.overlaps(line->worldBounds())) << line->name;
+    }
 }
 
 /// The cook knows an order before its bubble opens, and would run ahead of the lessons.

@@ -96,7 +96,13 @@ void NewTutorial::onUpdate(float seconds) {
 void NewTutorial::placeBubbleBeside(const Node& target) const {
     Node& bubble = *parts_.bubble;
     const Rect thing = areaAround(target, parts_.ring->node());
-    const auto [center, direction] = placeBubble(bubble.size, thing, keepClear);
+    std::vector<Rect> clear;
+    if (keepClear)
+        clear.push_back(*keepClear);
+    for (const Handle<Node>& node : keepInView)
+        if (node && node->isShown())
+            clear.push_back(node->worldBounds());
+    const auto [center, direction] = placeBubble(bubble.size, thing, clear);
     bubble.setWorldPosition(center);
 
     Node& tail = bubble.child(0);

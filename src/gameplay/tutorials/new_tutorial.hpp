@@ -4,6 +4,8 @@
 #include "gameplay/tutorials/pointing.hpp"
 
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace ladle {
 
@@ -33,6 +35,8 @@ public:
     Handle<Node> _ScrollBar;
     /// What the bubble must leave in view, besides the target.
     std::optional<Rect> keepClear;
+    /// The same for nodes that come and go, such as the figures beside a button: while shown.
+    std::vector<Handle<Node>> keepInView;
 
     /// Glides to a position of the menus.
     void CallForTuttorial(int gameobjectIndex);

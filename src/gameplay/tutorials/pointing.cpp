@@ -73,14 +73,16 @@ void keepHandOnScreen(Node& picture) {
     picture.rotation = cuff.y < canvas.low().y ? side * sidewaysDegrees : 0;
 }
 
-BubblePlace placeBubble(Vec2 size, const Rect& thing, const std::optional<Rect>& keepClear) {
+BubblePlace placeBubble(Vec2 size, const Rect& thing, std::span<const Rect> keepClear) {
     const Vec2 distance = (thing.size + size) / 2 + uniform(bubbleGap);
     const auto placeOn = [&](Vec2 side) {
         return BubblePlace{keptOnCanvas(thing.center + side * distance, size), -side};
     };
     const auto side = std::ranges::find_if(bubbleSides, [&](Vec2 candidate) {
         const Rect bubble{placeOn(candidate).center, size};
-        return !bubble.overlaps(thing) && !(keepClear && bubble.overlaps(*keepClear));
+        return !bubble.overlaps(thing) && std::ranges::none_of(keepClear, [&](const Rect& area) {
+            return bubble.overlaps(area);
+        });
     });
     return placeOn(side == bubbleSides.end() ? bubbleSides.back() : *side);
 }

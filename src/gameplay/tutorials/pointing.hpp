@@ -3,7 +3,7 @@
 #include "engine/geometry.hpp"
 
 #include <functional>
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,8 @@ struct BubblePlace {
     Vec2 tail;
 };
 
-/// A place on the canvas for a bubble of `size` that covers neither `thing` nor `keepClear`.
-BubblePlace placeBubble(Vec2 size, const Rect& thing, const std::optional<Rect>& keepClear);
+/// A place on the canvas for a bubble of `size` that covers neither `thing` nor any of
+/// `keepClear`.
+BubblePlace placeBubble(Vec2 size, const Rect& thing, std::span<const Rect> keepClear);
 
 } // namespace ladle

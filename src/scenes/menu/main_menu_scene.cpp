@@ -7,12 +7,17 @@
 #include "frontend/main_menu.hpp"
 #include "frontend/main_menu_ui.hpp"
 #include "frontend/worlds.hpp"
+#include "gameplay/tutorials/new_tutorial.hpp"
 #include "scenes/kit.hpp"
 #include "scenes/loading_screen.hpp"
 #include "scenes/menu/menu_screens.hpp"
 #include "scenes/motions.hpp"
 #include "scenes/service_dialogs.hpp"
 #include "scenes/tutorial_builder.hpp"
+#include "upgrades/card_details.hpp"
+
+#include <algorithm>
+#include <iterator>
 
 namespace ladle {
 namespace {
@@ -103,7 +108,9 @@ void buildMainMenuScene(Node& scene) {
     buildTopBar(topBar, menu);
     buildDialogs(dialogs, screens, menu);
     buildConsent(scene, menu.ui);
-    buildGuide(scene, design["pointers"]);
+    NewTutorial& pointer = buildGuide(scene, design["pointers"]);
+    for (const CardDetails* details : scene.getAll<CardDetails>())
+        std::ranges::copy(details->figures(), std::back_inserter(pointer.keepInView));
     buildLoadingScreens(scene, menu.ui);
     buildFadeIn(scene);
 }

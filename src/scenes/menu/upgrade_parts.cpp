@@ -86,6 +86,7 @@ void addRows(Node& dialog, CardDetails& details) {
 
 void addPurchase(Node& dialog, CardDetails& details, UpgradeItemsManager& screen) {
     Node& missing = dialog.addChild("MoreCoins", {0, -140});
+    missing.size = {rowSize.x, 28};
     details.dialogueInformationPart = missing;
     const kit::Pen warning = kit::ink(22, kit::palette::red);
     kit::text(missing, "You still need", {-70, 0}, {200, 28}, warning.right());
