@@ -24,10 +24,14 @@ std::vector<const Node*> linesOf(const CardDetails& details) {
             &details.infoDialogueText->node(), details.dialogueInformationPart.get()};
 }
 
+void expectOnCanvas(const Rect& area) {
+    EXPECT_TRUE(playtest::isOnCanvas(area.low()) && playtest::isOnCanvas(area.high()));
+}
+
 void expectInTheClear(const Node& words, const Node& target) {
     SCOPED_TRACE(words.name + " at " + target.name);
     const Rect area = words.worldBounds();
-    EXPECT_TRUE(playtest::isOnCanvas(area.low()) && playtest::isOnCanvas(area.high()));
+    expectOnCanvas(area);
     EXPECT_FALSE(area.overlaps(target.worldBounds()));
     for (const Node* node : playtest::shownNodes()) {
         EXPECT_FALSE(node->get<OrderBubble>() && area.overlaps(node->worldBounds()));
@@ -61,6 +65,8 @@ std::string PupilTest::tapPointedAt() {
                                    : Tutorial::instance->dialogueBar->child(0);
     EXPECT_TRUE(words.isShown()) << name;
     expectInTheClear(words, target);
+    if (hasPointer)
+        expectOnCanvas(NewTutorial::Instance->parts().ring->node().worldBounds());
     EXPECT_EQ(game().press(tip.worldPosition()).taker, name);
     game().wait(paceSeconds);
     return name;

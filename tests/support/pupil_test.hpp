@@ -5,8 +5,9 @@
 namespace ladle {
 
 /// The whole game, played by someone who taps whatever is pointed at and otherwise cooks. Every
-/// pointer is checked: it rests on something that takes the tap, and its words are on screen and
-/// cover neither that, nor an order, nor what the upgrade screen tells of a card.
+/// pointer is checked: it rests on something that takes the tap, its ring and its words are on
+/// screen, and the words cover neither that, nor an order, nor what the upgrade screen tells of a
+/// card.
 class PupilTest : public AppTest {
 protected:
     using Names = std::vector<std::string>;

@@ -22,8 +22,10 @@ constexpr float tailInset = 30;
 /// The target together with the ring around it.
 Rect areaAround(const Node& target, const Node& ring) {
     const Rect bounds = target.worldBounds();
-    return {bounds.center,
-            {std::max(bounds.size.x, ring.size.x), std::max(bounds.size.y, ring.size.y)}};
+    const Rect circle = ring.worldBounds();
+    return Rect::between(
+        {std::min(bounds.low().x, circle.low().x), std::min(bounds.low().y, circle.low().y)},
+        {std::max(bounds.high().x, circle.high().x), std::max(bounds.high().y, circle.high().y)});
 }
 
 } // namespace
@@ -85,6 +87,8 @@ void NewTutorial::onUpdate(float seconds) {
     const float share = glideLeft_ / menuGlideSeconds;
     const Vec2 goal = tapPointOf(*target_);
     node().setWorldPosition(goal + (glideStart_ - goal) * (share * share));
+    // Near an edge the ring leaves the middle of the thing rather than the screen.
+    keepOnScreen(parts_.ring->node());
 
     // One hand on a thing is enough.
     parts_.finger->setActive(!Tutorial::instance || Tutorial::instance->underHand() != &*target_);

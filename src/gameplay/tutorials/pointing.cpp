@@ -73,6 +73,13 @@ void keepHandOnScreen(Node& picture) {
     picture.rotation = cuff.y < canvas.low().y ? side * sidewaysDegrees : 0;
 }
 
+void keepOnScreen(Node& picture) {
+    picture.position = {};
+    const Rect area = picture.worldBounds();
+    picture.setWorldPosition(picture.worldPosition() + keptOnCanvas(area.center, area.size) -
+                             area.center);
+}
+
 BubblePlace placeBubble(Vec2 size, const Rect& thing, std::span<const Rect> keepClear) {
     const Vec2 distance = (thing.size + size) / 2 + uniform(bubbleGap);
     const auto placeOn = [&](Vec2 side) {

@@ -26,6 +26,8 @@ PointerTarget targetNamed(Node& root, std::vector<std::string> names);
 
 /// Turns a picture of a hand about its fingertip, so that it stays on screen.
 void keepHandOnScreen(Node& picture);
+/// Moves a picture from its place in its parent as little as keeps all of it on screen.
+void keepOnScreen(Node& picture);
 
 /// Where a speech bubble stands beside what it speaks of.
 struct BubblePlace {
