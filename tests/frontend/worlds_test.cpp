@@ -1,4 +1,5 @@
 #include "data/stocks.hpp"
+#include "playtest/screen.hpp"
 #include "support/menu_test.hpp"
 
 namespace ladle {
@@ -40,6 +41,30 @@ TEST_F(WorldsTest, TheMapOpensWhereThePlayerIsWithBalloonsThereAndLocksAhead) {
     EXPECT_EQ(playtest::findShown("Balloons")->parent()->name, "steakhouse");
     EXPECT_EQ(playtest::findShown("lock")->parent()->name, "skewer-grill");
     EXPECT_FALSE(playtest::findShown("Balloons", 1) || playtest::findShown("lock", 1));
+}
+
+/// The names on the buildings of the world in view: a building bears balloons, and its name as a
+/// label.
+std::vector<const Node*> buildingNames() {
+    std::vector<const Node*> names;
+    for (const Node* node : playtest::shownNodes())
+        if (node->parent() && node->parent()->find("Balloons") && node->get<Label>())
+            names.push_back(node);
+    return names;
+}
+
+TEST_F(WorldsTest, TheMapOpensWithTheButtonsOnTheLeftClearOfEveryBuildingsName) {
+    // Where the player's stone in the middle would leave a building's name beneath the buttons.
+    for (const int level : {10, 41, 50, 51, 91, 130}) {
+        SCOPED_TRACE(level);
+        launchOnMap(reached(level));
+        game().step();
+        for (const Node* button : playtest::findShown("SideButtons")->children())
+            for (const Node* name : buildingNames())
+                EXPECT_FALSE(button->worldBounds().overlaps(name->worldBounds())) << button->name;
+        if (level != 41)
+            EXPECT_TRUE(playtest::isTappable(*playtest::findShown(numbered("Level ", level))));
+    }
 }
 
 } // namespace

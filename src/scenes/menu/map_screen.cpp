@@ -13,6 +13,7 @@
 #include "scenes/motions.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace ladle {
 namespace {
@@ -26,6 +27,8 @@ constexpr float signWidth = 2 * stride;
 constexpr Vec2 firstSideButton{-596, 240};
 constexpr Vec2 sideButtonStep{0, -76};
 constexpr float sideButtonSize = 66;
+/// From the canvas's left edge, what the column covers, with a little room to spare.
+constexpr float sideButtonsReach = canvasSize.x / 2 + firstSideButton.x + sideButtonSize / 2 + 8;
 
 /// Lays one world's street from left to right.
 class StreetBuilder {
@@ -77,10 +80,12 @@ private:
         const auto& blocks = menu_.layout.blocks;
         for (const MapLayout::Prop& prop : blocks[blocksBuilt_++ % blocks.size()])
             street::addProp(scenery_, world_, {prop.sprite, middle + prop.x});
-        if (withBuilding)
+        if (withBuilding) {
             decorate(street::addBuilding(scenery_, world_, restaurant, middle), restaurant);
-        else
+            buildings_.push_back(middle);
+        } else {
             street::addProp(scenery_, world_, {"landmark", middle});
+        }
     }
 
     /// A lock until the player reaches the restaurant, and a party while they are at it.
@@ -146,12 +151,33 @@ private:
         kit::text(node_, world_.name, {0, 324}, {310, 52}, kit::outlined(34));
         for (std::size_t index = firstStone; index < menu_.map.level.size(); ++index) {
             Level& stone = *menu_.map.level[index];
-            const float offset = stone.node().position.x - canvasSize.x / 2;
-            stone.valueOfScroll = std::clamp(offset / view_.range(), 0.0f, 1.0f);
+            const float range = view_.range();
+            stone.valueOfScroll = range > 0 ? restingOffset(stone.node().position.x) / range : 0;
         }
         node_.setActive(number_ == 0);
         menu_.map.scrolViews.emplace_back(view_);
         menu_.worlds.worlds.emplace_back(node_);
+    }
+
+    /// Where the view rests to show the stone at `x`: with the stone in the middle, unless that
+    /// leaves a building's name under the side buttons; then off the middle by as little as clears
+    /// it, past the buttons or off the screen.
+    float restingOffset(float x) const {
+        const float centred = std::clamp(x - canvasSize.x / 2, 0.0f, view_.range());
+        for (const float building : buildings_) {
+            // The board's ends, from the canvas's left edge.
+            const float left = building - street::nameBoardWidth / 2 - centred;
+            const float right = left + street::nameBoardWidth;
+            if (right <= 0 || left >= sideButtonsReach)
+                continue;
+            // Back, so that the board stands past the buttons, or on, so that it leaves the screen.
+            const float back = centred - (sideButtonsReach - left);
+            const float on = centred + right;
+            const bool canGoOn = on <= view_.range();
+            return canGoOn && (right < sideButtonsReach - left || back < 0) ? on
+                                                                            : std::max(back, 0.0f);
+        }
+        return centred;
     }
 
     const MenuParts& menu_;
@@ -167,6 +193,8 @@ private:
     /// Where the next stone goes.
     float x_ = 0;
     std::size_t blocksBuilt_ = 0;
+    /// Along the street, the middles of the buildings.
+    std::vector<float> buildings_;
 };
 
 void addSideButton(Node& column, std::string_view operation, std::string_view icon,

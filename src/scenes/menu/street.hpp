@@ -24,6 +24,9 @@ void addBackdrop(Node& parent, const MapLayout::World& world, ScrollView* view =
 /// The pavement and the lane.
 void addGround(Node& origin, const MapLayout::World& world, float length);
 void addProp(Node& origin, const MapLayout::World& world, const MapLayout::Prop& prop);
+/// The board that bears a building's name, over the building's middle, is never wider.
+constexpr float nameBoardWidth = 270;
+
 /// With its name on its board.
 Node& addBuilding(Node& origin, const MapLayout::World& world,
                   const MapLayout::Restaurant& restaurant, float x);
