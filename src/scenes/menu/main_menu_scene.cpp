@@ -7,6 +7,7 @@
 #include "frontend/main_menu.hpp"
 #include "frontend/main_menu_ui.hpp"
 #include "frontend/worlds.hpp"
+#include "gameplay/boosts/boosts.hpp"
 #include "gameplay/tutorials/new_tutorial.hpp"
 #include "scenes/kit.hpp"
 #include "scenes/loading_screen.hpp"
@@ -111,6 +112,9 @@ void buildMainMenuScene(Node& scene) {
     NewTutorial& pointer = buildGuide(scene, design["pointers"]);
     for (const CardDetails* details : scene.getAll<CardDetails>())
         std::ranges::copy(details->figures(), std::back_inserter(pointer.keepInView));
+    // The target screen's boosts, above the Play button that the first lesson points at.
+    for (Boosts* boost : scene.getAll<Boosts>())
+        pointer.keepInView.emplace_back(boost->node());
     buildLoadingScreens(scene, menu.ui);
     buildFadeIn(scene);
 }
