@@ -22,7 +22,8 @@ void CardDetails::show(const UpgradeItems& card) const {
     unlockItemDialogue->setActive(true);
     title->show(card.entry.title);
     stars.show(card.state());
-    stars.row().setActive(card.state().isUnlocked);
+    // As on the rack: a card that marks only its end with a badge has no levels to count.
+    stars.row().setActive(card.state().isUnlocked && card.kind().style == CardKind::Style::Stars);
     showPicture(card);
     commonInformationForUpgradedItem(card);
     showPrice(card.state());

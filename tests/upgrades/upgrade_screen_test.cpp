@@ -168,6 +168,16 @@ TEST_F(UpgradeScreenTest, AMistakeInAWindowIsReportedWithItsPlace) {
                 testing::ThrowsMessage<AssetError>(HasSubstr(R"(["cards"][1]["card"])")));
 }
 
+TEST_F(UpgradeScreenTest, TheDialogCountsLevelsInStarsOnlyForTheCardsThatShowThem) {
+    reachEveryLevel();
+    openWindowOf({"SteakUpgrade", patty});
+    for (const auto& [name, hasStars] :
+         {std::pair{"SteakUpgrade", false}, std::pair{patty, true}}) {
+        tap(name);
+        EXPECT_EQ(screen().details->stars.row().isShown(), hasStars) << name;
+    }
+}
+
 TEST_F(UpgradeScreenTest, APurchaseShowsTheNextOfferIsReportedAndIsInTheKitchenAfterARestart) {
     openWindow(4, 370);
     const int price = PRICE_OF_CHINIES_RICE.get();
